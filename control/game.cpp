@@ -1,0 +1,234 @@
+#include "control/game.h"
+
+#include "records/archive.h"
+
+namespace falblok {
+namespace {
+
+constexpr double MillisecondsPerDay = 86400000.0;
+
+}  // namespace
+
+Game::Game(const GamePorts& ports)
+    : ports_(ports),
+      engine_(state_, *this, ports.painter),
+      replay_(state_, engine_, ports.painter, ports.timers, opponentRecord_),
+      keys_(*this)
+{
+}
+
+void Game::SeedFromClock()
+{
+    state_.random.SeedAtStart(ports_.clock.UtcMillisecondsSinceMidnight());
+}
+
+void Game::ChooseSeeds()
+{
+    RandomStream& random = state_.random;
+    FormPort& form = ports_.form;
+    if (form.Checked(CheckBox::CB_LastG))
+        random.Set(Seed::PlayerPieces, static_cast<uint32_t>(form.IntValue(NumEdit::E_GSeed)));
+    else  // the number of the game about to start: where the stream stopped last game
+        form.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(random.Get(Seed::PlayerPieces)));
+    random.Set(Seed::PlayerGarbage, random.Get(Seed::PlayerPieces));
+}
+
+void Game::M_NewClick()
+{
+    FormPort& form = ports_.form;
+    TimerPort& timers = ports_.timers;
+    form.ShowGamePage();
+    form.SetStatusPanel1(QStringLiteral("Game"));
+    ChooseSeeds();
+    playerRecord_.Clear();
+    playerRecord_.SetSeed(static_cast<int32_t>(state_.random.Get(Seed::PlayerPieces)));
+
+    state_.replayRunning = ChooseOpponentRecord(form.Checked(CheckBox::CB_ArcGame), form.Text(TextEdit::E_ArcName),
+                                                opponentRecord_);
+    if (state_.replayRunning) {
+        const auto seed = static_cast<uint32_t>(opponentRecord_.Seed());
+        state_.random.Set(Seed::OpponentPieces, seed);
+        state_.random.Set(Seed::OpponentGarbage, seed);
+    }
+
+    for (int w = 1; w <= 2; ++w) {
+        engine_.ResetWell(w);
+        WellState& well = state_.Well(w);
+        well.keyPresses = 0;
+        well.maxDropSpeed = 0;
+        well.maxDropSpeedTime = 0;
+        well.maxSendSpeed = 0;
+        well.maxSendSpeedTime = 0;
+    }
+    state_.marksWritten = 0;
+    state_.marksRead = 0;
+    engine_.LayHiddenFloorBand();
+
+    state_.gameWidth = state_.WellWidth;
+    state_.seedRepeated = form.Checked(CheckBox::CB_LastG);
+    replay_.Restart();
+    state_.elapsedTime = 0;
+    state_.receivedByReplay = 0;
+    timers.SetTimerInterval(Timer::Timer1, form.IntValue(NumEdit::E_Interval));
+    ResetOpponentLabels();
+    for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
+                        Label::L_MaxSendTm})
+        form.SetLabelText(label, QStringLiteral("?"));
+    state_.actionQueue.clear();
+    state_.gravityInterval = timers.TimerInterval(Timer::Timer1) / MillisecondsPerDay;
+    // Setting the interval twice restarts Timer2's period: the first time mark comes
+    // one full period after this moment, also when New interrupts a running game.
+    state_.markInterval = timers.TimerInterval(Timer::Timer2);
+    timers.SetTimerInterval(Timer::Timer2, state_.markInterval - 10);
+    timers.SetTimerInterval(Timer::Timer2, state_.markInterval);
+    state_.tempoFactor = 0.84;
+    state_.actionsDecoded = 0;
+    timers.SetTimerInterval(Timer::Timer3, 20);
+    state_.startTime = ports_.clock.NowDays();
+    SetPlaying(true);
+    state_.gameStatus = GameStatus::Running;
+}
+
+void Game::ResetOpponentLabels()
+{
+    FormPort& form = ports_.form;
+    if (form.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
+        WellState& opponent = state_.Well(2);
+        opponent.maxSendSpeed = 0;
+        opponent.maxSendSpeedTime = 0;
+        state_.opponentSpeed = form.IntValue(NumEdit::E_AddRub);
+        const QString speed = QString::number(state_.opponentSpeed);
+        form.SetLabelText(Label::L_KeySpd2, speed);
+        form.SetLabelText(Label::L_MaxSpd2, speed);
+        form.SetGaugeProgress(Gauge::DropedBar2, state_.opponentSpeed);
+    } else {
+        form.SetLabelText(Label::L_KeySpd2, QStringLiteral("0.0"));
+        form.SetLabelText(Label::L_MaxSpd2, QStringLiteral("0.0"));
+        state_.opponentSpeed = 0;
+        form.SetGaugeProgress(Gauge::DropedBar2, 0);
+    }
+}
+
+void Game::SetPlaying(bool running)
+{
+    FormPort& form = ports_.form;
+    TimerPort& timers = ports_.timers;
+    form.SetEnabled(Control::PageCtrl, !running);
+    form.SetEnabled(Control::Button1, !running);
+    form.SetEnabled(Control::E_ArcName, !running);
+    timers.SetTimerEnabled(Timer::Timer1, running);
+    timers.SetTimerEnabled(Timer::Timer2, running);
+    if (state_.replayRunning)
+        timers.SetTimerEnabled(Timer::Timer3, running);
+}
+
+void Game::GravityStep(bool intervalPassed)
+{
+    WellState& player = state_.Well(1);
+    if (player.dropPending) {
+        player.dropPending = false;
+        engine_.DropPiece(1, 0);  // lock the slide-dropped piece where it lies
+        playerRecord_.AppendCode(acDrop);
+    } else if (intervalPassed) {
+        ports_.painter.ErasePiece(1);
+        engine_.DropPiece(1, 1);
+        playerRecord_.AppendCode(acStepDown);
+        ports_.painter.DrawPiece(1);
+    }
+}
+
+void Game::Timer1Timer()
+{
+    // The spawn time changes only when a new piece comes into play, so a new piece takes
+    // its first step one to two intervals after it appeared, then one per tick.
+    const long double sinceSpawn =
+        static_cast<long double>(ports_.clock.NowDays()) - static_cast<long double>(state_.pieceSpawnTime);
+    GravityStep(sinceSpawn >= static_cast<long double>(state_.gravityInterval));
+    if (!state_.replayRunning && ports_.form.Checked(CheckBox::CB_Rubb))
+        engine_.RunGarbageGenerator(ports_.form.IntValue(NumEdit::E_AddRub));
+    ports_.results.RefreshIndicators();
+}
+
+void Game::Timer2Timer()
+{
+    playerRecord_.AppendCode(acTimeMark);
+    replay_.OnTimeMark();
+}
+
+void Game::Timer3Timer()
+{
+    ports_.poster.PostReplayStep();
+}
+
+void Game::PauseGame()
+{
+    if (!Running())
+        return;
+    SetPlaying(false);
+    ports_.form.SetStatusPanel1(QStringLiteral("Pause"));
+    state_.gameStatus = GameStatus::Paused;
+}
+
+void Game::ResumeGame()
+{
+    FormPort& form = ports_.form;
+    if (Running() || form.StatusPanel1() != QStringLiteral("Pause"))
+        return;
+    // The paused time does not count: playing time goes on from the last refresh.
+    state_.startTime = ports_.clock.NowDays() - state_.elapsedTime;
+    form.SetStatusPanel1(QStringLiteral("Game"));
+    // The speed credited to the opponent can only go down.
+    const int32_t rate = form.IntValue(NumEdit::E_AddRub);
+    if (rate < state_.opponentSpeed)
+        state_.opponentSpeed = rate;
+    if (state_.opponentSpeed > 0 && !form.Checked(CheckBox::CB_Rubb))
+        state_.opponentSpeed = 0;
+    SetPlaying(true);
+    state_.gameStatus = GameStatus::Running;
+}
+
+void Game::EndGame(int well)
+{
+    if (well == 1)
+        GameOver(1);
+    else
+        ports_.poster.PostGameOver(well);
+}
+
+void Game::GameOver(int reason)
+{
+    FormPort& form = ports_.form;
+    // An enabled tab control means no game is running: a second request is ignored.
+    if (form.IsEnabled(Control::PageCtrl))
+        return;
+    SetPlaying(false);
+    state_.gameStatus = GameStatus::Over;
+    lastGameOverReason_ = reason;
+    ports_.results.RefreshIndicators();
+    form.SetStatusPanel1(QString());
+    bool playerWins = reason == 2;
+    const WellState& player = state_.Well(1);
+    if (player.rowsSent >= 16) {
+        if (player.rowsSent > state_.Well(2).rowsSent)
+            playerWins = true;
+        ports_.results.AddToTopList();
+    } else if (!form.Checked(CheckBox::CB_Send16) && player.maxSendSpeed > 16.0) {
+        form.ShowMessage(QStringLiteral("Для попадания в список лучших игр\nнеобходимо влить не менее 16 рядов"));
+    }
+    form.DrawGameOverTexts(playerWins);
+    ports_.results.AppendStatistics();
+}
+
+void Game::Button1Click()
+{
+    if (const auto path = ports_.form.AskSaveFileName())
+        (void)playerRecord_.SaveToFile(*path, ports_.form);  // reports a failure itself
+}
+
+void Game::E_ArcNameButtonClick()
+{
+    if (const auto path = ports_.form.AskOpenFileName())
+        ports_.form.SetText(TextEdit::E_ArcName, *path);
+}
+
+}  // namespace falblok

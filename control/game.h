@@ -1,0 +1,99 @@
+#pragma once
+
+#include "control/game_results.h"
+#include "control/keyboard.h"
+#include "control/replay.h"
+#include "engine/engine.h"
+#include "ports/clock_port.h"
+#include "ports/form_port.h"
+#include "ports/timer_port.h"
+#include "records/history.h"
+
+namespace falblok {
+
+// The window's ports as the game control uses them.
+struct GamePorts {
+    FormPort& form;
+    TimerPort& timers;
+    MessagePoster& poster;
+    ClockPort& clock;
+    WellPainter& painter;
+    GameResults& results;
+};
+
+// The game's lifecycle: start-up seeding, new game, the three timers, pause and
+// resume, and the end of a game. Owns the game state, the engine, both records, the
+// replay and the key handler; reaches the window only through its ports.
+class Game final : private EngineHost {
+public:
+    explicit Game(const GamePorts& ports);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Start-up: the random streams take the start seed from the clock.
+    void SeedFromClock();
+
+    // Menu File > New (F2): starts a game from any status.
+    void M_NewClick();
+    // The only switch of the Running state.
+    void SetPlaying(bool running);
+    void Timer1Timer();
+    // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row
+    // step once `intervalPassed` (the gravity interval has passed since the spawn).
+    void GravityStep(bool intervalPassed);
+    void Timer2Timer();
+    // Posts WM_REPLAY_STEP.
+    void Timer3Timer();
+    // WM_REPLAY_STEP and WM_GAME_OVER as the window delivers them.
+    void OnReplayStep() { replay_.ReplayStep(); }
+    void OnGameOverMessage(int well) { GameOver(well); }
+    void PauseGame();
+    void ResumeGame();
+    // Well 1 ends at once; well 2 is posted as WM_GAME_OVER.
+    void EndGame(int well) override;
+    // The game-over sequence; reason 1 = the player's game ended, 2 = the opponent's.
+    void GameOver(int reason);
+
+    // "Записать": saves the last game's record to a file the player chooses.
+    void Button1Click();
+    // Browse button of the archive name box.
+    void E_ArcNameButtonClick();
+
+    void FormKeyDown(uint16_t key) { keys_.FormKeyDown(key); }
+    void KeySetUpClick(KeyField field) { keys_.KeySetUpClick(field); }
+
+    // Running, as the key handler tests it: Timer1 is enabled.
+    [[nodiscard]] bool Running() const { return ports_.timers.TimerEnabled(Timer::Timer1); }
+
+    GameState& State() { return state_; }
+    [[nodiscard]] const GameState& State() const { return state_; }
+    Engine& GameEngine() { return engine_; }
+    THistory& PlayerRecord() { return playerRecord_; }
+    THistory& OpponentRecord() { return opponentRecord_; }
+    OpponentReplay& Replay() { return replay_; }
+    [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
+    [[nodiscard]] const GamePorts& Ports() const { return ports_; }
+    // Reason of the last game-over sequence that took effect; 0 when none has.
+    [[nodiscard]] int LastGameOverReason() const { return lastGameOverReason_; }
+
+private:
+    // EngineHost
+    void AppendPlayerCode(uint8_t code) override { playerRecord_.AppendCode(code); }
+    void RefreshIndicators() override { ports_.results.RefreshIndicators(); }
+    [[nodiscard]] bool ColourMode() const override { return ports_.form.Checked(CheckBox::CB_Color); }
+    [[nodiscard]] double Now() const override { return ports_.clock.NowDays(); }
+
+    void ChooseSeeds();
+    void ResetOpponentLabels();
+
+    GamePorts ports_;
+    GameState state_;
+    THistory playerRecord_;
+    THistory opponentRecord_;
+    Engine engine_;
+    OpponentReplay replay_;
+    KeyHandler keys_;
+    int lastGameOverReason_ = 0;
+};
+
+}  // namespace falblok

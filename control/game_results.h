@@ -1,0 +1,19 @@
+#pragma once
+
+namespace falblok {
+
+// What a game hands on to the indicators, the top-100 table and the statistics tab.
+class GameResults {
+public:
+    // Recomputes every indicator label and gauge from the counters and the playing time.
+    virtual void RefreshIndicators() = 0;
+    // Offers the finished game (at least 16 rows sent) to the top-100 table.
+    virtual void AddToTopList() = 0;
+    // Adds the finished game's row to the statistics tab, from the indicator labels.
+    virtual void AppendStatistics() = 0;
+
+protected:
+    ~GameResults() = default;
+};
+
+}  // namespace falblok

@@ -1,0 +1,192 @@
+#include "control/keyboard.h"
+
+#include "control/game.h"
+
+namespace falblok {
+namespace {
+
+bool IsPauseKey(uint16_t key)
+{
+    return key == vk::Pause || key == vk::P || key == vk::F1;
+}
+
+}  // namespace
+
+QString KeyDisplayName(uint16_t key)
+{
+    switch (key) {
+    case vk::Tab: return QStringLiteral("Tab");
+    case vk::Enter: return QStringLiteral("Enter");
+    case vk::Shift: return QStringLiteral("Shift");
+    case vk::Ctrl: return QStringLiteral("Ctrl");
+    case vk::Alt: return QStringLiteral("Alt");
+    case vk::Space: return QStringLiteral("Space");
+    case vk::Left: return QStringLiteral("Left");
+    case vk::Up: return QStringLiteral("Up");
+    case vk::Right: return QStringLiteral("Right");
+    case vk::Down: return QStringLiteral("Down");
+    default: break;
+    }
+    if (key >= vk::NumPad0 && key <= vk::NumPad9)
+        return QStringLiteral("NumPad") + QChar(u'0' + (key - vk::NumPad0));
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return QString(QChar(key));
+    return QStringLiteral("#") + QString::number(key);
+}
+
+void KeyHandler::FormKeyDown(uint16_t key)
+{
+    if (game_.Running())
+        RunningKey(key);
+    else
+        IdleKey(key);
+}
+
+void KeyHandler::RunningKey(uint16_t key)
+{
+    if (key == vk::Esc) {
+        game_.EndGame(1);
+        return;
+    }
+    if (IsPauseKey(key)) {
+        game_.PauseGame();
+        return;
+    }
+    GameState& state = game_.State();
+    WellState& well = state.Well(1);
+    WellPainter& painter = game_.Ports().painter;
+    well.keyPresses += 1;  // every key-down counts, auto-repeat and keys without action too
+    painter.ErasePiece(1);
+    const bool keyHandled = Perform(ActionOf(key));
+    painter.DrawPiece(1);
+    // A waiting slide drop is finished by the next key that performs an action, other
+    // than a slide-drop key; no code is appended for the completion.
+    if (keyHandled && well.dropPending && !IsSlideDropKey(key)) {
+        well.dropPending = false;
+        game_.GameEngine().DropPiece(1, state.WellHeight);
+    }
+}
+
+void KeyHandler::IdleKey(uint16_t key)
+{
+    if (keyCapture_) {
+        keyCapture_ = false;
+        capturedKey_ = 0;
+        if (key == vk::Pause || key == vk::P) {
+            keyCapture_ = true;  // refused: the capture goes on
+            return;
+        }
+        if (key == vk::Esc)
+            return;  // cancelled
+        capturedKeyName_ = KeyDisplayName(key);
+        capturedKey_ = key;
+    }
+    if (IsPauseKey(key) && game_.Ports().form.StatusPanel1() == QStringLiteral("Pause"))
+        game_.ResumeGame();
+}
+
+KeyHandler::Action KeyHandler::ActionOf(uint16_t key) const
+{
+    const SettingsPort& settings = game_.Ports().form;
+    if (settings.ActiveKeyLayout() == KeyLayout::Remapped) {
+        // The first field in this order that holds the key wins.
+        static constexpr std::pair<KeyField, Action> Order[] = {
+            {KeyField::L_Key_Drop, Action::HardDrop},   {KeyField::L_Key_Space, Action::SlideDrop},
+            {KeyField::L_Key_Down, Action::StepDown},   {KeyField::L_Key_Left, Action::MoveLeft},
+            {KeyField::L_Key_Right, Action::MoveRight}, {KeyField::L_Key_Rotate, Action::Rotate},
+        };
+        for (const auto& [field, action] : Order)
+            if (settings.KeyTag(field) == key)
+                return action;
+        return Action::None;
+    }
+    switch (key) {
+    case vk::Left: case vk::NumPad4: case vk::NumPad7: return Action::MoveLeft;
+    case vk::Right: case vk::NumPad6: case vk::NumPad9: return Action::MoveRight;
+    case vk::Up: case vk::NumPad5: case vk::NumPad8: return Action::Rotate;
+    case vk::Down: case vk::NumPad2: return Action::StepDown;
+    case vk::Ctrl: return Action::HardDrop;
+    case vk::Shift: case vk::Space: return Action::SlideDrop;
+    default: return Action::None;
+    }
+}
+
+bool KeyHandler::IsSlideDropKey(uint16_t key) const
+{
+    const SettingsPort& settings = game_.Ports().form;
+    if (settings.ActiveKeyLayout() == KeyLayout::Remapped)
+        return settings.KeyTag(KeyField::L_Key_Space) == key;
+    return key == vk::Shift || key == vk::Space;
+}
+
+bool KeyHandler::Perform(Action action)
+{
+    Engine& engine = game_.GameEngine();
+    THistory& record = game_.PlayerRecord();
+    const int32_t height = game_.State().WellHeight;
+    switch (action) {
+    case Action::MoveLeft:
+        return MoveSideways(-1);
+    case Action::MoveRight:
+        return MoveSideways(1);
+    case Action::Rotate:
+        engine.RotatePiece(1);
+        record.AppendCode(acRotate);  // whether the piece turned or not
+        return true;
+    case Action::StepDown:
+        engine.DropPiece(1, 1);
+        record.AppendCode(acStepDown);
+        return true;
+    case Action::HardDrop:
+        engine.DropPiece(1, height);
+        record.AppendCode(acDrop);
+        return true;
+    case Action::SlideDrop:
+        // Lands without locking unless the landing completes rows (then the engine
+        // locks it and appends acDrop itself).
+        game_.State().Well(1).dropPending = true;
+        engine.DropPiece(1, height);
+        return true;
+    case Action::None:
+        break;
+    }
+    return false;
+}
+
+bool KeyHandler::MoveSideways(int direction)
+{
+    Engine& engine = game_.GameEngine();
+    WellState& well = game_.State().Well(1);
+    if (engine.PieceFits(1, engine.PieceRow(1), engine.PieceColumn(1) + direction)) {
+        const uint8_t code = well.dropPending ? (direction < 0 ? acSlideLeft : acSlideRight)
+                                              : (direction < 0 ? acMoveLeft : acMoveRight);
+        game_.PlayerRecord().AppendCode(code);
+        well.pieceX += direction * game_.State().BlockSize;
+        return true;
+    }
+    if (well.dropPending) {
+        game_.PlayerRecord().AppendCode(acDrop);  // the completion step then locks the piece
+        return true;
+    }
+    return false;
+}
+
+void KeyHandler::KeySetUpClick(KeyField field)
+{
+    FormPort& form = game_.Ports().form;
+    const QString oldCaption = form.KeyCaption(field);
+    form.SetKeyCaption(field, QStringLiteral("..жмите.."));
+    keyCapture_ = true;
+    form.FocusCaptureEdit();
+    form.ShowStatusText(QStringLiteral("выберите клавишу \"") + form.KeyHint(field) + QStringLiteral("\""));
+    form.WaitForKeyCapture([this] { return keyCapture_; });
+    form.ShowStatusText(QString());
+    if (capturedKey_ == 0) {
+        form.SetKeyCaption(field, oldCaption);
+    } else {
+        form.SetKeyCaption(field, capturedKeyName_);
+        form.SetKeyTag(field, capturedKey_);
+    }
+}
+
+}  // namespace falblok

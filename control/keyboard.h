@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "ports/controls.h"
+
+namespace falblok {
+
+class Game;
+
+// Windows virtual-key codes the key handler knows by name.
+namespace vk {
+inline constexpr uint16_t Tab = 9, Enter = 13, Shift = 16, Ctrl = 17, Alt = 18, Pause = 19, Esc = 27, Space = 32;
+inline constexpr uint16_t Left = 37, Up = 38, Right = 39, Down = 40;
+inline constexpr uint16_t NumPad0 = 96, NumPad2 = 98, NumPad4 = 100, NumPad5 = 101, NumPad6 = 102;
+inline constexpr uint16_t NumPad7 = 103, NumPad8 = 104, NumPad9 = 105;
+inline constexpr uint16_t A = 65, P = 80, F1 = 112, F2 = 113;
+}  // namespace vk
+
+// The window's key-down handler and the capture of a key for the remapped layout.
+class KeyHandler {
+public:
+    explicit KeyHandler(Game& game) : game_(game) {}
+
+    void FormKeyDown(uint16_t key);
+    // Click on one of the six key fields: waits for a key and assigns it to the field.
+    void KeySetUpClick(KeyField field);
+
+    [[nodiscard]] bool KeyCapture() const { return keyCapture_; }
+    [[nodiscard]] uint16_t CapturedKey() const { return capturedKey_; }
+    [[nodiscard]] const QString& CapturedKeyName() const { return capturedKeyName_; }
+
+private:
+    enum class Action { None, MoveLeft, MoveRight, Rotate, StepDown, HardDrop, SlideDrop };
+
+    void RunningKey(uint16_t key);
+    void IdleKey(uint16_t key);
+    [[nodiscard]] Action ActionOf(uint16_t key) const;
+    [[nodiscard]] bool IsSlideDropKey(uint16_t key) const;
+    // Carries out an action in well 1; false when the key performed none.
+    bool Perform(Action action);
+    bool MoveSideways(int direction);
+
+    Game& game_;
+    bool keyCapture_ = false;
+    uint16_t capturedKey_ = 0;
+    QString capturedKeyName_;
+};
+
+// Display name of a key as the key fields show it: "Left", "NumPad5", "Q", "#116".
+[[nodiscard]] QString KeyDisplayName(uint16_t key);
+
+}  // namespace falblok

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "ports/timer_port.h"
+#include "records/history.h"
+
+namespace falblok {
+
+// Plays the opponent record back in well 2. The record is cut into slices at its time
+// marks; slice k+1 is released when the player's game has written its k-th mark, and
+// the moving actions of a slice are spread over tempoFactor x markInterval by Timer3.
+class OpponentReplay {
+public:
+    OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers, const THistory& record);
+
+    // New game: decoding starts again at the record's first code.
+    void Restart();
+    // Handler of WM_REPLAY_STEP: at most one slice decoded and one action carried out.
+    void ReplayStep();
+    void DecodeSlice();
+    void ExecuteReplayAction();
+    // Bookkeeping at each time mark of the player's game, while Timer3 is enabled.
+    void OnTimeMark();
+
+    // True when every code of the record has been decoded.
+    [[nodiscard]] bool RecordExhausted() const { return cursor_.Exhausted(record_); }
+
+private:
+    [[nodiscard]] bool SliceUsedUp() const;
+
+    GameState& state_;
+    Engine& engine_;
+    WellPainter& painter_;
+    TimerPort& timers_;
+    const THistory& record_;
+    RecordCursor cursor_;
+};
+
+}  // namespace falblok

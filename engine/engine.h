@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_ports.h"
+#include "engine/game_state.h"
+
+namespace falblok {
+
+// Action codes of the game record that the engine itself writes.
+inline constexpr uint8_t acDrop = 6;
+inline constexpr uint8_t acGarbage = 8;  // + rows received
+
+// The rules of both wells: pieces, moves, drops, locking, row clearing and garbage.
+// Works on a GameState it does not own; reaches the screen, the record and the game
+// lifecycle only through its two ports. Never fails: a blocked spawn or an overflow
+// is reported as the well's top-out through EngineHost::EndGame.
+class Engine {
+public:
+    Engine(GameState& state, EngineHost& host, WellPainter& painter);
+
+    // Well and piece model.
+    [[nodiscard]] bool PieceFits(int w, int row, int column) const;
+    [[nodiscard]] bool PieceOverlaps(int w) const;
+    void AdjustSpawnRow(int w);
+    void TakeNextPiece(int w);
+    void RotatePiece(int w);
+    void ResetWell(int w);
+    // New game, after both resets: hidden colour-129 cells below the opponent's floor.
+    void LayHiddenFloorBand();
+    // The replay's sideways move: no collision test, but refused when a block of the
+    // piece would leave the 67 x 67 grids (only a foreign record can ask for that).
+    void ShiftPieceUnchecked(int w, int columns);
+
+    // Drop, lock and row clearing.
+    void DropPiece(int w, int32_t n);
+    int LockAndClear(int w);
+
+    // Garbage rows.
+    void AddGarbageRows(int w, int32_t n);
+    void RunGarbageGenerator(int32_t rate);
+    void ReplayReceivedRows(int32_t rows);
+
+    // Cell position of the falling piece (pixel div BlockSize, truncating toward zero).
+    [[nodiscard]] int PieceRow(int w) const { return state_.Well(w).pieceY / state_.BlockSize; }
+    [[nodiscard]] int PieceColumn(int w) const { return state_.Well(w).pieceX / state_.BlockSize; }
+
+private:
+    [[nodiscard]] bool RowIsFull(const WellState& well, int row) const;
+    void RemoveRow(WellState& well, int row);
+    void FillGarbageRows(int w, int32_t n);
+    void RecolourOpponentBand();
+    // Sets both grids' cells of one row (columns 0..WellWidth-1) from another row.
+    void CopyRow(WellState& well, int from, int to);
+
+    GameState& state_;
+    EngineHost& host_;
+    WellPainter& painter_;
+};
+
+}  // namespace falblok

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/random_stream.h"
+#include "engine/well_state.h"
+
+namespace falblok {
+
+enum class GameStatus { Idle, Running, Paused, Over };
+
+// Game-wide state owned by the window (or by a headless front end). Plain data: the
+// rules that change it live in Engine and in the game control.
+struct GameState {
+    // Geometry, in cells and pixels; kept within the settings' limits (6..64, 6..66).
+    int32_t WellWidth = 10;
+    int32_t WellHeight = 20;
+    int32_t BlockSize = 16;
+
+    std::array<WellState, 2> wells;
+    RandomStream random;
+
+    // Rows the replayed opponent has received so far according to its record.
+    int32_t receivedByReplay = 0;
+    // The opponent in well 2 is the replay of the opponent record in this game.
+    bool replayRunning = false;
+
+    // Times are local date-times or intervals, in days.
+    double startTime = 0;
+    double elapsedTime = 0;     // playing time, advanced by the indicator refresh
+    double pieceSpawnTime = 0;  // when the player's falling piece came into play
+    double gravityInterval = 0;
+
+    GameStatus gameStatus = GameStatus::Idle;
+    int32_t markInterval = 3000;  // ms between time marks
+    int32_t opponentSpeed = 0;    // generator speed credited to the opponent
+    bool seedRepeated = false;    // the game number was repeated on purpose
+    int32_t gameWidth = 10;       // WellWidth when the game started
+
+    // Opponent replay: the codes of the current slice and where it stands.
+    std::vector<uint8_t> actionQueue;
+    int32_t queueIndex = -1;  // -1: decode the next slice first
+    int32_t marksWritten = 0;
+    int32_t marksRead = 0;
+    int32_t actionsDecoded = 0;
+    double tempoFactor = 0.84;
+
+    // Statistics tab: sums of the per-game speeds listed there.
+    double sumDropSpeed = 0;
+    double sumSendSpeed = 0;
+
+    WellState& Well(int w) { return wells[static_cast<std::size_t>(w - 1)]; }
+    [[nodiscard]] const WellState& Well(int w) const { return wells[static_cast<std::size_t>(w - 1)]; }
+};
+
+}  // namespace falblok

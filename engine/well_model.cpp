@@ -1,0 +1,154 @@
+// Pieces in a well: collision tests, spawning, rotation with its wall shift, reset.
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace falblok {
+
+Engine::Engine(GameState& state, EngineHost& host, WellPainter& painter)
+    : state_(state), host_(host), painter_(painter)
+{
+}
+
+bool Engine::PieceFits(int w, int row, int column) const
+{
+    const WellState& well = state_.Well(w);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (well.piece[static_cast<size_t>(i * 4 + j)] == 0)
+                continue;
+            // No test against the top: rows -2 and -1 are read like any other row.
+            if (row + i >= state_.WellHeight || column + j < 0 || column + j >= state_.WellWidth
+                || well.cells.at(row + i, column + j) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Engine::PieceOverlaps(int w) const
+{
+    const WellState& well = state_.Well(w);
+    const int row = PieceRow(w);
+    const int column = PieceColumn(w);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (well.piece[static_cast<size_t>(i * 4 + j)] != 0 && well.cells.at(row + i, column + j) != 0)
+                return true;
+    return false;
+}
+
+void Engine::AdjustSpawnRow(int w)
+{
+    WellState& well = state_.Well(w);
+    const int top = FirstBlockRow(well.piece);
+    if (well.pieceY < -top * state_.BlockSize)
+        well.pieceY = 0;
+    else if (top > 0 && well.pieceY == 0)
+        well.pieceY = -top * state_.BlockSize;
+}
+
+void Engine::TakeNextPiece(int w)
+{
+    WellState& well = state_.Well(w);
+    if (w == 1)
+        state_.pieceSpawnTime = host_.Now();
+    well.pieceY = 0;
+    well.pieceX = (state_.WellWidth / 2 - 2) * state_.BlockSize;
+    well.piecesDropped += 1;
+    well.piece = well.nextPiece;
+    well.pieceKind = well.nextKind;
+    well.rotation = well.nextRotation;
+
+    const Seed pieces = RandomStream::PiecesOf(w);
+    const bool colourMode = host_.ColourMode();
+    well.nextKind = state_.random.NextRandom(PieceKinds, pieces);
+    // pieceColour holds the next piece's colour while the preview is drawn.
+    well.pieceColour = colourMode ? PieceKindColour(well.nextKind) : MonochromeColour;
+    well.nextRotation = state_.random.NextRandom(3, pieces);  // a new piece never starts in rotation 3
+    well.nextPiece = PieceShape(well.nextKind, well.nextRotation);
+    painter_.DrawPreview(w);
+    if (colourMode)
+        well.pieceColour = PieceKindColour(well.pieceKind);
+}
+
+void Engine::RotatePiece(int w)
+{
+    WellState& well = state_.Well(w);
+    const int32_t old = well.rotation;
+    well.rotation = old >= 3 ? 0 : old + 1;
+    well.piece = PieceShape(well.pieceKind, well.rotation);
+    if (well.pieceY < 0)
+        AdjustSpawnRow(w);
+
+    const int row = PieceRow(w);
+    int column = PieceColumn(w);
+    if (PieceFits(w, row, column))
+        return;
+    // The wall shift moves the piece sideways only, and only at the walls.
+    while (column < 0) {
+        ++column;
+        if (PieceFits(w, row, column)) {
+            well.pieceX = column * state_.BlockSize;
+            return;
+        }
+    }
+    while (column >= state_.WellWidth - 3) {
+        --column;
+        if (PieceFits(w, row, column)) {
+            well.pieceX = column * state_.BlockSize;
+            return;
+        }
+    }
+    // Refused; a vertical change made by AdjustSpawnRow above stays.
+    well.rotation = old;
+    well.piece = PieceShape(well.pieceKind, old);
+}
+
+void Engine::ResetWell(int w)
+{
+    WellState& well = state_.Well(w);
+    well.cells.Fill(0);
+    well.colours.Fill(0);
+    // The floor row reaches one column past each wall; a 64-wide well's right end lies
+    // outside the grid and is left out (PieceFits tests the walls and floor anyway).
+    const int floorEnd = std::min(state_.WellWidth + 1, GridLast);
+    for (int c = GridFirst; c <= floorEnd; ++c)
+        well.cells.at(state_.WellHeight, c) = 1;
+    well.dropPending = false;
+    well.piecesDropped = 0;
+    well.rowsSent = 0;
+    well.rowsCleared = 0;
+
+    // The first take passes by whatever the previous game left as the next piece.
+    TakeNextPiece(w);
+    TakeNextPiece(w);
+    AdjustSpawnRow(w);
+    painter_.DrawPiece(w);
+    well.piecesDropped = 0;
+    painter_.RedrawWell(w);
+    painter_.DrawPiece(w);
+}
+
+void Engine::LayHiddenFloorBand()
+{
+    WellState& well = state_.Well(2);
+    const int columnEnd = std::min(state_.WellWidth + 1, GridLast);
+    for (int r = state_.WellHeight; r <= GridLast; ++r)
+        for (int c = GridFirst; c <= columnEnd; ++c)
+            well.colours.at(r, c) = PendingColour;
+}
+
+void Engine::ShiftPieceUnchecked(int w, int columns)
+{
+    WellState& well = state_.Well(w);
+    const int32_t newX = well.pieceX + columns * state_.BlockSize;
+    const int newColumn = newX / state_.BlockSize;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (well.piece[static_cast<size_t>(i * 4 + j)] != 0 && (newColumn + j < GridFirst || newColumn + j > GridLast))
+                return;
+    well.pieceX = newX;
+}
+
+}  // namespace falblok

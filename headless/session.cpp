@@ -1,0 +1,71 @@
+#include "headless/session.h"
+
+namespace falblok {
+
+HeadlessSession::HeadlessSession(WellPainter* painter, GameResults* results)
+    : game(GamePorts{form, timers, timers, clock, painter ? *painter : nullPainter_,
+                     results ? *results : nullResults_})
+{
+}
+
+void HeadlessSession::DeliverPosted()
+{
+    while (!timers.posted.empty()) {
+        const ManualTimers::Posted message = timers.posted.front();
+        timers.posted.pop_front();
+        if (message.kind == ManualTimers::Posted::Kind::ReplayStep)
+            game.OnReplayStep();
+        else
+            game.OnGameOverMessage(message.well);
+    }
+}
+
+void HeadlessSession::KeyDown(uint16_t key)
+{
+    game.FormKeyDown(key);
+    DeliverPosted();
+}
+
+void HeadlessSession::GravityTick()
+{
+    if (!timers.WouldTick(Timer::Timer1))
+        return;
+    game.GravityStep(true);
+    DeliverPosted();
+}
+
+void HeadlessSession::Timer1Tick()
+{
+    if (!timers.WouldTick(Timer::Timer1))
+        return;
+    game.Timer1Timer();
+    DeliverPosted();
+}
+
+void HeadlessSession::TimeMarkTick()
+{
+    if (!timers.WouldTick(Timer::Timer2))
+        return;
+    game.Timer2Timer();
+    DeliverPosted();
+}
+
+void HeadlessSession::ReplayTick()
+{
+    if (!timers.WouldTick(Timer::Timer3))
+        return;
+    game.Timer3Timer();
+    DeliverPosted();
+}
+
+void HeadlessSession::GeneratorRows(int32_t rows)
+{
+    // The generator runs inside the gravity tick, so only while Timer1 ticks.
+    if (!timers.WouldTick(Timer::Timer1))
+        return;
+    game.State().Well(2).rowsSent += rows;
+    game.GameEngine().AddGarbageRows(1, rows);
+    DeliverPosted();
+}
+
+}  // namespace falblok

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "control/game.h"
+#include "headless/manual_timers.h"
+#include "headless/memory_form.h"
+
+namespace falblok {
+
+// A painter that draws nothing: the headless front end has no screen.
+class NullPainter final : public WellPainter {
+public:
+    void ErasePiece(int) override {}
+    void DrawPiece(int) override {}
+    void RedrawWell(int) override {}
+    void DrawPreview(int) override {}
+};
+
+// Results that go nowhere (no indicators, no top list, no statistics).
+class NullResults final : public GameResults {
+public:
+    void RefreshIndicators() override {}
+    void AddToTopList() override {}
+    void AppendStatistics() override {}
+};
+
+// The game with in-memory ports and a message loop driven by the caller: each event
+// is one call, and the messages it posts are delivered right after it, before the next
+// event, as the window's loop delivers posted messages before timer ticks.
+class HeadlessSession {
+public:
+    // Painter and results default to ones that do nothing.
+    explicit HeadlessSession(WellPainter* painter = nullptr, GameResults* results = nullptr);
+
+    // One event of the window, acting only where the window would act.
+    void KeyDown(uint16_t key);
+    void GravityTick();      // a Timer1 tick whose interval has passed: steps 1 and 2 only
+    void Timer1Tick();       // a whole Timer1 tick, the clock as it stands
+    void TimeMarkTick();     // a Timer2 tick
+    void ReplayTick();       // a Timer3 tick: posts WM_REPLAY_STEP, then it is delivered
+    void GeneratorRows(int32_t rows);  // garbage rows arriving as the generator delivers them
+    void DeliverPosted();
+
+    [[nodiscard]] bool GameOverTookEffect() const { return game.State().gameStatus == GameStatus::Over; }
+
+    MemoryForm form;
+    ManualTimers timers;
+    ManualClock clock;
+    Game game;
+
+private:
+    NullPainter nullPainter_;
+    NullResults nullResults_;
+};
+
+}  // namespace falblok

@@ -1,0 +1,163 @@
+#include "records/history.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "ports/form_port.h"
+#include "records/byte_io.h"
+
+namespace falblok {
+namespace {
+
+constexpr int32_t HeaderBytes = 12;
+constexpr int32_t CodeBytesPerPage = THistory::PageBits / 8;  // 300
+// An archive file larger than this is no game record (an hour of play is about 30 KB).
+constexpr qint64 MaxRecordFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+void THistory::Clear()
+{
+    pages_.clear();  // keeps the capacity, so the next game appends without allocating
+    bitPos_ = 0;
+}
+
+void THistory::AppendCode(uint8_t code)
+{
+    if (pages_.empty() || bitPos_ >= PageBits) {
+        pages_.resize(pages_.size() + PageBytes, 0);
+        bitPos_ = 0;
+    }
+    uint8_t& byte = pages_[pages_.size() - PageBytes + static_cast<size_t>(bitPos_ / 8)];
+    if (bitPos_ % 8 == 0)
+        byte = static_cast<uint8_t>(code << 4);
+    else
+        byte = static_cast<uint8_t>((byte & 0xF0) | (code & 0x0F));
+    bitPos_ += 4;
+}
+
+int64_t THistory::CodeCount() const
+{
+    const int32_t pages = PageCount();
+    return pages == 0 ? 0 : int64_t{pages - 1} * CodesPerPage + bitPos_ / 4;
+}
+
+uint8_t THistory::CodeAt(int32_t page, int32_t bit) const
+{
+    const uint8_t byte = pages_[static_cast<size_t>(page) * PageBytes + static_cast<size_t>(bit / 8)];
+    return bit % 8 == 0 ? static_cast<uint8_t>(byte >> 4) : static_cast<uint8_t>(byte & 0x0F);
+}
+
+void THistory::SaveToStream(QByteArray& stream) const
+{
+    const int32_t pages = PageCount();
+    const qsizetype lastBytes = pages >= 1 ? (bitPos_ + 7) / 8 : 0;
+    stream.clear();
+    stream.reserve(HeaderBytes + qsizetype{std::max(pages - 1, 0)} * PageBytes + lastBytes);
+    AppendInt32(stream, pages);
+    AppendInt32(stream, bitPos_);
+    AppendInt32(stream, seed_);
+    if (pages >= 1) {
+        stream.append(reinterpret_cast<const char*>(pages_.data()), qsizetype{pages - 1} * PageBytes);
+        stream.append(reinterpret_cast<const char*>(pages_.data()) + qsizetype{pages - 1} * PageBytes, lastBytes);
+    }
+}
+
+void THistory::LoadFromStream(const QByteArray& stream)
+{
+    Clear();
+    if (stream.size() < HeaderBytes) {
+        // Not even a header: an empty record.
+        seed_ = 0;
+        return;
+    }
+    const int32_t announcedPages = ReadInt32(stream, 0);
+    int32_t bitPos = ReadInt32(stream, 4);
+    seed_ = ReadInt32(stream, 8);
+    if (announcedPages < 1) {
+        bitPos_ = bitPos;  // an empty record keeps the header as read
+        return;
+    }
+    // A bit position is a whole number of codes within one page.
+    bitPos = std::clamp(bitPos, 0, PageBits) / 4 * 4;
+
+    // The record ends at the last complete code the stream really holds, however many
+    // pages it announces; nothing is allocated beyond what the stream can fill.
+    const auto* data = reinterpret_cast<const uint8_t*>(stream.constData());
+    qsizetype offset = HeaderBytes;
+    const int64_t pagesInStream = (stream.size() - HeaderBytes) / PageBytes + 1;
+    pages_.reserve(static_cast<size_t>(std::min<int64_t>(announcedPages, pagesInStream)) * PageBytes);
+    for (int32_t page = 0; page < announcedPages; ++page) {
+        const bool last = page == announcedPages - 1;
+        const qsizetype available = stream.size() - offset;
+        // Codes this page holds by the header, the bytes it spans in the stream, and
+        // the codes the stream really has of it (only the first 300 bytes hold codes).
+        const int32_t wanted = last ? bitPos : PageBits;
+        const qsizetype span = last ? (bitPos + 7) / 8 : PageBytes;
+        const auto present = static_cast<int32_t>(std::min<qsizetype>(available, CodeBytesPerPage) * 8);
+        const int32_t bits = std::min(wanted, present);
+        if (bits <= 0)
+            break;
+        const size_t start = pages_.size();
+        pages_.resize(start + PageBytes, 0);
+        std::copy_n(data + offset, (bits + 7) / 8, pages_.begin() + static_cast<std::ptrdiff_t>(start));
+        bitPos_ = bits;
+        if (available < span)
+            break;  // the stream ends inside this page
+        offset += span;
+    }
+    if (pages_.empty())
+        bitPos_ = 0;
+}
+
+bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
+{
+    QByteArray stream;
+    SaveToStream(stream);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size() || !file.commit()) {
+        messages.ShowErrorBox(QStringLiteral("Ошибка записи"), QStringLiteral("Ошибка!"));
+        return false;
+    }
+    return true;
+}
+
+bool THistory::LoadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRecordFileBytes)
+        return false;
+    const QByteArray stream = file.read(MaxRecordFileBytes + 1);
+    if (stream.isEmpty() || stream.size() > MaxRecordFileBytes)
+        return false;
+    LoadFromStream(stream);
+    return true;
+}
+
+int32_t RecordCursor::Limit(const THistory& record) const
+{
+    return page_ < record.PageCount() - 1 ? THistory::PageBits : record.BitPos();
+}
+
+bool RecordCursor::Exhausted(const THistory& record) const
+{
+    return done_ || page_ >= record.PageCount() || bit_ >= Limit(record);
+}
+
+uint8_t RecordCursor::Next(const THistory& record)
+{
+    const uint8_t code = record.CodeAt(page_, bit_);
+    bit_ += 4;
+    if (bit_ >= Limit(record)) {
+        if (page_ >= record.PageCount() - 1)
+            done_ = true;
+        else {
+            ++page_;
+            bit_ = 0;
+        }
+    }
+    return code;
+}
+
+}  // namespace falblok

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace falblok {
+
+class MessagePort;
+
+// Action codes of the game record (4 bits each).
+inline constexpr uint8_t acTimeMark = 0;
+inline constexpr uint8_t acRotate = 1;
+inline constexpr uint8_t acMoveRight = 2;
+inline constexpr uint8_t acMoveLeft = 3;
+inline constexpr uint8_t acSlideRight = 4;
+inline constexpr uint8_t acSlideLeft = 5;
+// acDrop (6) and acGarbage (8 + rows) are defined with the engine, which writes them.
+inline constexpr uint8_t acStepDown = 7;
+
+// The record of one game in the player's well: pages of 4-bit codes and the seed of
+// the game's pieces. Page p holds 600 codes in its first 300 bytes; the code at bit
+// position b lies in byte b / 8, the high nibble first. Bytes 300..1199 of every page
+// are kept zero: the stored layout carries whole 1200-byte pages.
+class THistory {
+public:
+    static constexpr int32_t PageBytes = 1200;
+    static constexpr int32_t PageBits = 2400;
+    static constexpr int32_t CodesPerPage = PageBits / 4;
+
+    // Drops every page; BitPos becomes 0. Seed is unchanged.
+    void Clear();
+    // code is 0..15.
+    void AppendCode(uint8_t code);
+
+    // Replaces `stream` by the record's stream layout: page count, BitPos, Seed (int32
+    // little-endian each), the full pages, then the used bytes of the last page.
+    void SaveToStream(QByteArray& stream) const;
+    // Reads the stream layout. A damaged stream never makes it read outside the
+    // stream: see docs/formats/record.md for what a short or inconsistent stream gives.
+    void LoadFromStream(const QByteArray& stream);
+
+    // Writes the stream layout to a file, replacing it whole. On failure shows the
+    // error box "Ошибка записи" (caption "Ошибка!") and returns false.
+    bool SaveToFile(const QString& path, MessagePort& messages) const;
+    // Loads a file silently: an unreadable, oversized or empty file leaves the record
+    // as it was. Returns whether the record was loaded.
+    bool LoadFromFile(const QString& path);
+
+    [[nodiscard]] int32_t PageCount() const { return static_cast<int32_t>(pages_.size() / PageBytes); }
+    [[nodiscard]] int32_t BitPos() const { return bitPos_; }
+    [[nodiscard]] int32_t Seed() const { return seed_; }
+    void SetSeed(int32_t seed) { seed_ = seed; }
+    // Codes held: 600 per full page plus BitPos / 4 in the last.
+    [[nodiscard]] int64_t CodeCount() const;
+    // The code at bit position `bit` (a multiple of 4, below 2400) of page `page`.
+    [[nodiscard]] uint8_t CodeAt(int32_t page, int32_t bit) const;
+
+private:
+    std::vector<uint8_t> pages_;  // PageCount() pages of PageBytes bytes, back to back
+    int32_t bitPos_ = 0;
+    int32_t seed_ = 0;
+};
+
+// Reads the codes of a record in order. It keeps its own position and tests it against
+// the record at every read, so a record replaced under it (an entry loaded during a
+// pause) ends the reading instead of being read out of bounds.
+class RecordCursor {
+public:
+    // Back to the first code (page 0, bit 0).
+    void Reset() { page_ = 0; bit_ = 0; done_ = false; }
+    [[nodiscard]] bool Exhausted(const THistory& record) const;
+    // The next code; call only when not Exhausted.
+    uint8_t Next(const THistory& record);
+
+private:
+    [[nodiscard]] int32_t Limit(const THistory& record) const;
+    int32_t page_ = 0;
+    int32_t bit_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace falblok

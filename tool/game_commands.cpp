@@ -1,0 +1,230 @@
+// play and replay: whole games through the same game control the window uses.
+#include <QSaveFile>
+#include <cstdio>
+
+#include "headless/session.h"
+#include "tool/commands.h"
+#include "tool/record_file.h"
+#include "tool/well_dump.h"
+
+namespace falblok::tool {
+namespace {
+
+struct Geometry {
+    int32_t width = 10;
+    int32_t height = 20;
+    int32_t block = 16;
+    bool mono = false;
+};
+
+// Takes a geometry option if `option` is one; false otherwise.
+bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry)
+{
+    if (option == "--width")
+        geometry.width = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 64, option));
+    else if (option == "--height")
+        geometry.height = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 64, option));
+    else if (option == "--block")
+        geometry.block = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 66, option));
+    else if (option == "--mono")
+        geometry.mono = true;
+    else
+        return false;
+    return true;
+}
+
+// The settings a new game reads, as the window would hold them; the geometry goes
+// straight into the game state, as the tile builder puts it there.
+void ApplyGeometry(HeadlessSession& session, const Geometry& geometry)
+{
+    GameState& state = session.game.State();
+    state.WellWidth = geometry.width;
+    state.WellHeight = geometry.height;
+    state.BlockSize = geometry.block;
+    session.form.SetIntValue(NumEdit::E_GWdt, geometry.width);
+    session.form.SetIntValue(NumEdit::E_GHgt, geometry.height);
+    session.form.SetIntValue(NumEdit::E_BlkSize, geometry.block);
+    session.form.SetChecked(CheckBox::CB_Color, !geometry.mono);
+}
+
+void RepeatGameNumber(HeadlessSession& session, uint32_t seed)
+{
+    session.form.SetChecked(CheckBox::CB_LastG, true);
+    session.form.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(seed));
+}
+
+void RaceArchive(HeadlessSession& session, const QString& path)
+{
+    session.game.OpponentRecord() = LoadGameFile(path);
+    session.form.SetChecked(CheckBox::CB_ArcGame, true);
+    session.form.SetText(TextEdit::E_ArcName, path);
+}
+
+const char* EndedText(const Game& game)
+{
+    switch (game.LastGameOverReason()) {
+    case 1: return "well 1";
+    case 2: return "well 2";
+    default: return "none";
+    }
+}
+
+void CheckKeys(const QString& keys, bool withOpponent)
+{
+    for (const QChar token : keys) {
+        if (token.isSpace())
+            continue;
+        if (QStringLiteral("LRUDCSXEPGMO").contains(token))
+            continue;
+        if (QStringLiteral("123").contains(token)) {
+            if (withOpponent)
+                throw UsageError("garbage tokens 1, 2, 3 need a game without --opponent");
+            continue;
+        }
+        throw UsageError(QStringLiteral("unknown key token '%1'").arg(token).toStdString());
+    }
+}
+
+void ApplyToken(HeadlessSession& session, char token)
+{
+    switch (token) {
+    case 'L': session.KeyDown(37); break;
+    case 'R': session.KeyDown(39); break;
+    case 'U': session.KeyDown(38); break;
+    case 'D': session.KeyDown(40); break;
+    case 'C': session.KeyDown(17); break;
+    case 'S': session.KeyDown(32); break;
+    case 'X': session.KeyDown(65); break;
+    case 'E': session.KeyDown(27); break;
+    case 'P': session.KeyDown(80); break;
+    case 'G': session.GravityTick(); break;
+    case 'M': session.TimeMarkTick(); break;
+    case 'O': session.ReplayTick(); break;
+    case '1': case '2': case '3': session.GeneratorRows(token - '0'); break;
+    default: break;
+    }
+}
+
+void WriteRecord(const THistory& record, const QString& path)
+{
+    QByteArray stream;
+    record.SaveToStream(stream);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size() || !file.commit())
+        throw DataError(QStringLiteral("%1: cannot be written").arg(path).toStdString());
+}
+
+}  // namespace
+
+int PlayCommand(ArgumentList& arguments, QTextStream& out)
+{
+    Geometry geometry;
+    std::optional<uint32_t> seed;
+    uint32_t opponentSeed = 0;
+    std::optional<QString> opponent, keys, outPath;
+    while (!arguments.Empty()) {
+        const QString option = arguments.Take();
+        if (TakeGeometryOption(option, arguments, geometry))
+            continue;
+        if (option == "--seed")
+            seed = ParseSeed(arguments.TakeValue(option), option);
+        else if (option == "--opponent-seed")
+            opponentSeed = ParseSeed(arguments.TakeValue(option), option);
+        else if (option == "--opponent")
+            opponent = arguments.TakeValue(option);
+        else if (option == "--keys")
+            keys = arguments.TakeValue(option);
+        else if (option == "--out")
+            outPath = arguments.TakeValue(option);
+        else
+            throw UsageError(QStringLiteral("unknown option %1").arg(option).toStdString());
+    }
+    if (!seed || !keys || !outPath)
+        throw UsageError("play needs --seed, --keys and --out");
+    CheckKeys(*keys, opponent.has_value());
+
+    HeadlessSession session;
+    ApplyGeometry(session, geometry);
+    RepeatGameNumber(session, *seed);
+    GameState& state = session.game.State();
+    state.random.Set(Seed::OpponentPieces, opponentSeed);
+    state.random.Set(Seed::OpponentGarbage, opponentSeed);
+    if (opponent)
+        RaceArchive(session, *opponent);
+    else
+        session.form.SetChecked(CheckBox::CB_Rubb, false);  // no opponent at all
+    session.game.M_NewClick();
+    session.DeliverPosted();
+
+    for (const QChar token : *keys) {
+        if (session.GameOverTookEffect())
+            break;  // the rest of the events belong to no game
+        ApplyToken(session, static_cast<char>(token.unicode()));
+    }
+
+    WriteRecord(session.game.PlayerRecord(), *outPath);
+    DumpWell(out, state, 1);
+    DumpWell(out, state, 2);
+    char tempo[40];
+    std::snprintf(tempo, sizeof tempo, "%.17g", state.tempoFactor);
+    out << "receivedByReplay " << state.receivedByReplay << '\n'
+        << "marksWritten " << state.marksWritten << '\n'
+        << "marksRead " << state.marksRead << '\n'
+        << "actionsDecoded " << state.actionsDecoded << '\n'
+        << "queueIndex " << state.queueIndex << '\n'
+        << "tempoFactor " << tempo << '\n'
+        << "timer3 " << (session.timers.TimerEnabled(Timer::Timer3) ? "on" : "off") << '\n'
+        << "timer3Interval " << session.timers.TimerInterval(Timer::Timer3) << '\n'
+        << "ended " << EndedText(session.game) << '\n';
+    return 0;
+}
+
+int ReplayCommand(ArgumentList& arguments, QTextStream& out)
+{
+    Geometry geometry;
+    uint32_t playerSeed = 0;
+    std::optional<QString> path;
+    while (!arguments.Empty()) {
+        const QString option = arguments.Take();
+        if (TakeGeometryOption(option, arguments, geometry))
+            continue;
+        if (option == "--player-seed")
+            playerSeed = ParseSeed(arguments.TakeValue(option), option);
+        else if (!option.startsWith("--") && !path)
+            path = option;
+        else
+            throw UsageError(QStringLiteral("unexpected argument %1").arg(option).toStdString());
+    }
+    if (!path)
+        throw UsageError("replay needs an archive file");
+
+    HeadlessSession session;
+    ApplyGeometry(session, geometry);
+    RepeatGameNumber(session, playerSeed);
+    RaceArchive(session, *path);
+    session.game.M_NewClick();
+    session.DeliverPosted();
+
+    // Every code in order through the replay's own step code, without pacing: a used-up
+    // slice is followed by the next at once, and an empty slice does not stop it.
+    GameState& state = session.game.State();
+    OpponentReplay& replay = session.game.Replay();
+    while (!session.GameOverTookEffect()) {
+        if (state.queueIndex < 0 || state.queueIndex >= static_cast<int64_t>(state.actionQueue.size())) {
+            if (replay.RecordExhausted())
+                break;
+            replay.DecodeSlice();
+            continue;
+        }
+        replay.ExecuteReplayAction();
+        session.DeliverPosted();
+    }
+
+    DumpWell(out, state, 2);
+    DumpWell(out, state, 1);
+    out << "receivedByReplay " << state.receivedByReplay << '\n'
+        << "ended " << EndedText(session.game) << '\n';
+    return 0;
+}
+
+}  // namespace falblok::tool

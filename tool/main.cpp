@@ -1,0 +1,61 @@
+// falblok-tool: the game's rules on the command line, for checking archives and games.
+#include <QTextStream>
+#include <cstdio>
+
+#include "tool/commands.h"
+
+namespace {
+
+constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
+
+  play --seed S [GEOMETRY] [--opponent-seed T] [--opponent RACE.zrs] --keys KEYS --out FILE.zrs
+      Plays game number S in the player's well, driven by KEYS, and writes its record.
+      KEYS: L R U D C S (Left Right Up Down Ctrl Space), X (A, no action), E (Esc),
+      P (pause/resume), G (gravity tick), M (time mark), O (replay step),
+      1 2 3 (garbage rows from the generator; not with --opponent). Spaces are ignored.
+  replay FILE.zrs [GEOMETRY] [--player-seed S]
+      Replays an archived game in the opponent's well, code by code, without pacing.
+  info FILE.zrs      Seed, pages and counts of codes of an archive file.
+  codes FILE.zrs     Every code of an archive file, in order.
+
+GEOMETRY: --width W (6..64, 10)  --height H (6..64, 20)  --block B (6..66, 16)  --mono
+Exit status: 0 success, 1 a file or data problem, 2 a usage error.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace falblok::tool;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    try {
+        if (arguments.isEmpty())
+            throw UsageError("no command");
+        const QString command = arguments.takeFirst();
+        ArgumentList rest(arguments);
+        if (command == "--help" || command == "-h" || command == "help") {
+            out << Usage;
+            return 0;
+        }
+        if (command == "play")
+            return PlayCommand(rest, out);
+        if (command == "replay")
+            return ReplayCommand(rest, out);
+        if (command == "info")
+            return InfoCommand(rest, out);
+        if (command == "codes")
+            return CodesCommand(rest, out);
+        throw UsageError(QStringLiteral("unknown command %1").arg(command).toStdString());
+    } catch (const UsageError& error) {
+        out.flush();
+        std::fprintf(stderr, "falblok-tool: %s\n%s", error.what(), Usage);
+        return 2;
+    } catch (const DataError& error) {
+        out.flush();
+        std::fprintf(stderr, "falblok-tool: %s\n", error.what());
+        return 1;
+    }
+}
