@@ -1,0 +1,158 @@
+#include "stats/indicators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "stats/number_format.h"
+
+namespace falblok {
+
+namespace {
+
+// Red in the low byte: red 0, green 255, blue 0.
+constexpr uint32_t PureGreen = 0x0000FF00;
+
+struct SpeedScale {
+    NumEdit threshold1;
+    NumEdit threshold2;
+    double gaugeMaximum;
+};
+
+// The counters are 32-bit machine integers; their products wrap the same way.
+int32_t Product32(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(int64_t{a} * b);
+}
+
+// Nearest integer, halves to even (the default rounding mode), kept within int32.
+int32_t RoundHalfEven(long double value)
+{
+    const long double rounded = std::nearbyint(value);
+    return static_cast<int32_t>(std::clamp<long double>(rounded, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+Indicators::Indicators(GameState& state, FormPort& form, ClockPort& clock, QLocale locale)
+    : state_(state), form_(form), clock_(clock), locale_(std::move(locale))
+{
+}
+
+void Indicators::RefreshIndicators()
+{
+    // The tab control is disabled exactly while a game runs; in a pause and after the
+    // game the playing time keeps its last value.
+    if (!form_.IsEnabled(Control::PageCtrl))
+        state_.elapsedTime = static_cast<double>(static_cast<long double>(clock_.NowDays()) - state_.startTime);
+    // Not above 0: no playing time yet, or a clock set back since the start.
+    if (!(state_.elapsedTime > 0))
+        return;
+
+    WellState& player = state_.Well(1);
+    const WellState& opponent = state_.Well(2);
+    form_.SetLabelText(Label::L_Time, FormatMinutesSeconds(state_.elapsedTime));
+    form_.SetLabelText(Label::L_Cleared, QString::number(player.rowsCleared));
+    form_.SetLabelText(Label::L_Sended, QString::number(player.rowsSent));
+    form_.SetLabelText(Label::L_KeysPrs, QString::number(player.keyPresses));
+    form_.SetLabelText(Label::L_DropCnt, QString::number(player.piecesDropped));
+    if (player.piecesDropped > 0)
+        SetOneDecimal(Label::L_Pres2Drop, static_cast<long double>(player.keyPresses) / player.piecesDropped);
+    if (opponent.piecesDropped > 0)
+        SetOneDecimal(Label::L_Pres2Drop2, static_cast<long double>(opponent.keyPresses) / opponent.piecesDropped);
+
+    UpdateSpeedGauge(SpeedKind::Drop, Gauge::DropedBar, player.piecesDropped, Label::L_MaxTm, Label::L_MaxSpd,
+                     Label::L_KeySpd, player.maxDropSpeedTime, player.maxDropSpeed);
+    UpdateSpeedGauge(SpeedKind::Send, Gauge::InsteadBar, player.rowsSent, Label::L_MaxSendTm, Label::L_MaxSend,
+                     Label::L_SendSpd, player.maxSendSpeedTime, player.maxSendSpeed);
+    if (player.piecesDropped > 0)
+        UpdateEfficiency(Label::L_PerCent, player.rowsSent, Product32(player.piecesDropped, 4) / state_.WellWidth);
+
+    if (state_.replayRunning)
+        RefreshReplayedOpponent();
+    else if (form_.Checked(CheckBox::CB_Rubb))
+        RefreshGeneratorOpponent();
+}
+
+void Indicators::RefreshReplayedOpponent()
+{
+    WellState& opponent = state_.Well(2);
+    UpdateSpeedGauge(SpeedKind::Drop, Gauge::DropedBar2, opponent.piecesDropped, Label::L_MaxTm2, Label::L_MaxSpd2,
+                     Label::L_KeySpd2, opponent.maxDropSpeedTime, opponent.maxDropSpeed);
+    form_.SetLabelText(Label::L_Sended2, QString::number(opponent.rowsSent));
+    form_.SetLabelText(Label::L_Cleared2, QString::number(opponent.rowsCleared));
+    UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
+                     Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
+    // Also before the opponent's first piece: a base of 0 shows 0 percent.
+    UpdateEfficiency(Label::L_PerCent2, opponent.rowsSent, Product32(opponent.piecesDropped, 4) / state_.WellWidth);
+}
+
+void Indicators::RefreshGeneratorOpponent()
+{
+    // The rows that the generator's imaginary pieces (E_AddRub per minute) would have
+    // filled by now. The opponent's drop speed stays as the game's start set it.
+    WellState& opponent = state_.Well(2);
+    const int32_t fourRate = Product32(form_.IntValue(NumEdit::E_AddRub), 4);
+    const int32_t expected = RoundHalfEven(static_cast<long double>(fourRate) * state_.elapsedTime * 24 * 60
+                                           / state_.WellWidth);
+    form_.SetLabelText(Label::L_Cleared2, QString::number(expected));
+    form_.SetLabelText(Label::L_Sended2, QString::number(opponent.rowsSent));
+    UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
+                     Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
+    UpdateEfficiency(Label::L_PerCent2, opponent.rowsSent, expected);
+}
+
+void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, Label timeLabel, Label maxLabel,
+                                  Label speedLabel, double& maxTime, double& maxValue)
+{
+    static constexpr SpeedScale DropScale{NumEdit::E_Spd1, NumEdit::E_Spd2, 170};
+    static constexpr SpeedScale SendScale{NumEdit::E_Snd1, NumEdit::E_Snd2, 50};
+    const SpeedScale& scale = kind == SpeedKind::Drop ? DropScale : SendScale;
+
+    const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * 24 * 60));
+    form_.SetGaugeProgress(gauge, RoundHalfEven(speed));
+    SetOneDecimal(speedLabel, speed);
+    // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
+    if (speed > maxValue && state_.elapsedTime > 3.0L / (24 * 60 * 60)) {
+        maxValue = speed;
+        SetOneDecimal(maxLabel, maxValue);
+        maxTime = static_cast<double>(static_cast<long double>(state_.elapsedTime) * 24 * 60 * 60);
+        SetOneDecimal(timeLabel, maxTime);
+    }
+
+    // The thresholds' order is not enforced: with threshold 1 not below threshold 2
+    // the second colour never shows.
+    uint32_t colour = 0;
+    if (scale.gaugeMaximum < speed)
+        colour = PureGreen;
+    else if (static_cast<double>(form_.IntValue(scale.threshold1)) > speed)
+        colour = form_.Colour(ColourSetting::CB_Spd1);
+    else if (static_cast<double>(form_.IntValue(scale.threshold2)) > speed)
+        colour = form_.Colour(ColourSetting::CB_Spd2);
+    else
+        colour = form_.Colour(ColourSetting::CB_Spd3);
+    form_.SetGaugeColour(gauge, colour);
+}
+
+void Indicators::UpdateEfficiency(Label label, int32_t sent, int32_t possibleRows)
+{
+    // Four rows at a time send 3; a last clear of r rows sends r - 1.
+    const int32_t fours = possibleRows / 4;
+    const int32_t rest = possibleRows % 4;
+    int32_t best = 3 * fours;
+    if (rest > 1)
+        best = best + rest - 1;
+    long double percent = 0;
+    if (best > 0)
+        percent = static_cast<long double>(Product32(sent, 100)) / best;
+    SetOneDecimal(label, percent);
+}
+
+void Indicators::SetOneDecimal(Label label, long double value)
+{
+    form_.SetLabelText(label, FormatOneDecimal(static_cast<double>(value), locale_));
+}
+
+}  // namespace falblok
