@@ -1,0 +1,42 @@
+// One indicator refresh in the middle of a game against a replayed opponent, the
+// branch that writes the most labels.
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
+#include "headless/manual_timers.h"
+#include "headless/memory_form.h"
+#include "stats/indicators.h"
+
+namespace {
+
+void FillWell(falblok::WellState& well, int32_t pieces)
+{
+    well.piecesDropped = pieces;
+    well.keyPresses = pieces * 2 + 17;
+    well.rowsCleared = pieces * 4 / 10;
+    well.rowsSent = pieces / 5;
+}
+
+void BM_RefreshIndicators(benchmark::State& run)
+{
+    falblok::GameState game;
+    falblok::MemoryForm form;
+    falblok::ManualClock clock;
+    falblok::Indicators indicators(game, form, clock, QLocale::system());
+    game.replayRunning = true;
+    FillWell(game.Well(1), 180);
+    FillWell(game.Well(2), 150);
+    form.SetEnabled(falblok::Control::PageCtrl, false);
+    game.startTime = clock.now;
+    clock.AdvanceMilliseconds(95000);
+
+    for (auto _ : run) {
+        clock.AdvanceMilliseconds(1);
+        indicators.RefreshIndicators();
+    }
+    benchmark::DoNotOptimize(form.LabelText(falblok::Label::L_KeySpd));
+}
+BENCHMARK(BM_RefreshIndicators);
+
+}  // namespace
