@@ -20,6 +20,22 @@ void HeadlessSession::DeliverPosted()
     }
 }
 
+void HeadlessSession::ReplayToEnd()
+{
+    const GameState& state = game.State();
+    OpponentReplay& replay = game.Replay();
+    while (!GameOverTookEffect()) {
+        if (state.queueIndex < 0 || state.queueIndex >= static_cast<int64_t>(state.actionQueue.size())) {
+            if (replay.RecordExhausted())
+                break;
+            replay.DecodeSlice();
+            continue;
+        }
+        replay.ExecuteReplayAction();
+        DeliverPosted();
+    }
+}
+
 void HeadlessSession::KeyDown(uint16_t key)
 {
     game.FormKeyDown(key);
@@ -66,6 +82,26 @@ void HeadlessSession::GeneratorRows(int32_t rows)
     game.State().Well(2).rowsSent += rows;
     game.GameEngine().AddGarbageRows(1, rows);
     DeliverPosted();
+}
+
+void HeadlessSession::ApplyToken(char token)
+{
+    switch (token) {
+    case 'L': KeyDown(37); break;
+    case 'R': KeyDown(39); break;
+    case 'U': KeyDown(38); break;
+    case 'D': KeyDown(40); break;
+    case 'C': KeyDown(17); break;
+    case 'S': KeyDown(32); break;
+    case 'X': KeyDown(65); break;
+    case 'E': KeyDown(27); break;
+    case 'P': KeyDown(80); break;
+    case 'G': GravityTick(); break;
+    case 'M': TimeMarkTick(); break;
+    case 'O': ReplayTick(); break;
+    case '1': case '2': case '3': GeneratorRows(token - '0'); break;
+    default: break;
+    }
 }
 
 }  // namespace falblok

@@ -41,6 +41,15 @@ public:
     void ReplayTick();       // a Timer3 tick: posts WM_REPLAY_STEP, then it is delivered
     void GeneratorRows(int32_t rows);  // garbage rows arriving as the generator delivers them
     void DeliverPosted();
+    // Carries out every code of the opponent record in order through the replay's own
+    // step code, without pacing: a used-up slice is followed by the next at once and an
+    // empty slice does not stop it. Stops when the record is exhausted or after the
+    // step in which a game-over took effect.
+    void ReplayToEnd();
+    // One event by its letter: L R U D C S (Left, Right, Up, Down, Ctrl, Space), X (A,
+    // a key without action), E (Esc), P (P), G (GravityTick), M (TimeMarkTick),
+    // O (ReplayTick), 1 2 3 (GeneratorRows). Other characters are no event.
+    void ApplyToken(char token);
 
     [[nodiscard]] bool GameOverTookEffect() const { return game.State().gameStatus == GameStatus::Over; }
 

@@ -85,26 +85,6 @@ void CheckKeys(const QString& keys, bool withOpponent)
     }
 }
 
-void ApplyToken(HeadlessSession& session, char token)
-{
-    switch (token) {
-    case 'L': session.KeyDown(37); break;
-    case 'R': session.KeyDown(39); break;
-    case 'U': session.KeyDown(38); break;
-    case 'D': session.KeyDown(40); break;
-    case 'C': session.KeyDown(17); break;
-    case 'S': session.KeyDown(32); break;
-    case 'X': session.KeyDown(65); break;
-    case 'E': session.KeyDown(27); break;
-    case 'P': session.KeyDown(80); break;
-    case 'G': session.GravityTick(); break;
-    case 'M': session.TimeMarkTick(); break;
-    case 'O': session.ReplayTick(); break;
-    case '1': case '2': case '3': session.GeneratorRows(token - '0'); break;
-    default: break;
-    }
-}
-
 void WriteRecord(const THistory& record, const QString& path)
 {
     QByteArray stream;
@@ -159,7 +139,7 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
     for (const QChar token : *keys) {
         if (session.GameOverTookEffect())
             break;  // the rest of the events belong to no game
-        ApplyToken(session, static_cast<char>(token.unicode()));
+        session.ApplyToken(static_cast<char>(token.unicode()));
     }
 
     WriteRecord(session.game.PlayerRecord(), *outPath);
@@ -205,21 +185,8 @@ int ReplayCommand(ArgumentList& arguments, QTextStream& out)
     session.game.M_NewClick();
     session.DeliverPosted();
 
-    // Every code in order through the replay's own step code, without pacing: a used-up
-    // slice is followed by the next at once, and an empty slice does not stop it.
-    GameState& state = session.game.State();
-    OpponentReplay& replay = session.game.Replay();
-    while (!session.GameOverTookEffect()) {
-        if (state.queueIndex < 0 || state.queueIndex >= static_cast<int64_t>(state.actionQueue.size())) {
-            if (replay.RecordExhausted())
-                break;
-            replay.DecodeSlice();
-            continue;
-        }
-        replay.ExecuteReplayAction();
-        session.DeliverPosted();
-    }
-
+    session.ReplayToEnd();
+    const GameState& state = session.game.State();
     DumpWell(out, state, 2);
     DumpWell(out, state, 1);
     out << "receivedByReplay " << state.receivedByReplay << '\n'

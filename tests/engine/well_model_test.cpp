@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/well_text.h"
+
+namespace falblok::test {
+namespace {
+
+TEST(WellModel, everyKindSpawnsWithItsFirstBlockRowInTheTopRow)
+{
+    EngineBench bench;
+    for (int kind = 0; kind < PieceKinds; ++kind) {
+        WellState& well = bench.state.Well(1);
+        well.nextKind = kind;
+        well.nextRotation = 0;
+        well.nextPiece = PieceShape(kind, 0);
+        bench.engine.TakeNextPiece(1);
+        bench.engine.AdjustSpawnRow(1);
+        EXPECT_EQ(well.pieceKind, kind);
+        EXPECT_EQ(well.pieceX, 48);
+        EXPECT_EQ(well.pieceY, -16) << "kind " << kind;
+    }
+}
+
+TEST(WellModel, spawnColumnCentresTheBoxLeaningLeft)
+{
+    for (const auto& [width, column] : std::vector<std::pair<int, int>>{{10, 3}, {7, 1}, {6, 1}, {64, 30}, {11, 3}}) {
+        EngineBench bench(width);
+        bench.engine.TakeNextPiece(2);
+        EXPECT_EQ(bench.engine.PieceColumn(2), column) << "width " << width;
+    }
+}
+
+TEST(WellModel, takingAPieceStampsTheSpawnTimeOfThePlayerOnly)
+{
+    EngineBench bench;
+    bench.host.now = 4242.5;
+    bench.engine.TakeNextPiece(2);
+    EXPECT_EQ(bench.state.pieceSpawnTime, 0.0);
+    bench.engine.TakeNextPiece(1);
+    EXPECT_EQ(bench.state.pieceSpawnTime, 4242.5);
+}
+
+TEST(WellModel, newPiecesNeverStartInRotationThreeAndRotationsCycle)
+{
+    EngineBench bench;
+    bench.state.random.Set(Seed::PlayerPieces, 99);
+    for (int i = 0; i < 500; ++i) {
+        bench.engine.TakeNextPiece(1);
+        ASSERT_LE(bench.state.Well(1).nextRotation, 2);
+    }
+    PlacePiece(bench.state, 1, 4, 0, 5, 3);
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        bench.engine.RotatePiece(1);
+        seen.push_back(bench.state.Well(1).rotation);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1}));
+}
+
+TEST(WellModel, previewIsDrawnInTheNextColourWhileThePieceKeepsItsOwn)
+{
+    struct ColourSpy final : WellPainter {
+        explicit ColourSpy(const GameState& s) : state(s) {}
+        void ErasePiece(int) override {}
+        void DrawPiece(int) override {}
+        void RedrawWell(int) override {}
+        void DrawPreview(int w) override { previewColour = state.Well(w).pieceColour; }
+        const GameState& state;
+        int previewColour = -1;
+    };
+    for (bool colourMode : {true, false}) {
+        GameState state;
+        RecordingHost host;
+        host.colourMode = colourMode;
+        ColourSpy spy(state);
+        Engine engine(state, host, spy);
+        state.Well(1).nextKind = 2;  // colour 3
+        state.random.Set(Seed::PlayerPieces, 5);  // next kind drawn: 1, colour 4
+        engine.TakeNextPiece(1);
+        EXPECT_EQ(spy.previewColour, colourMode ? 4 : MonochromeColour);
+        EXPECT_EQ(state.Well(1).pieceColour, colourMode ? 3 : MonochromeColour);
+    }
+}
+
+TEST(WellModel, verticalBarAtTheLeftWallShiftsIntoTheWellToRotate)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 1, 0, 1, 10, -1);  // blocks in column 0
+    bench.engine.RotatePiece(1);
+    EXPECT_EQ(bench.state.Well(1).rotation, 2);
+    EXPECT_EQ(bench.engine.PieceColumn(1), 0);
+
+    EngineBench blocked;
+    PlacePiece(blocked.state, 1, 0, 1, 10, -1);
+    blocked.state.Well(1).cells.at(11, 0) = 1;  // column 0 of the bar's new row is taken
+    blocked.engine.RotatePiece(1);
+    EXPECT_EQ(blocked.state.Well(1).rotation, 1);
+    EXPECT_EQ(blocked.state.Well(1).piece, PieceShape(0, 1));
+    EXPECT_EQ(blocked.engine.PieceColumn(1), -1);
+}
+
+TEST(WellModel, pieceAtTheRightSideShiftsLeftUntilItsNewRotationFits)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 1, 0, 1, 10, 8);  // vertical bar in column 9
+    bench.engine.RotatePiece(1);
+    EXPECT_EQ(bench.state.Well(1).rotation, 2);
+    EXPECT_EQ(bench.engine.PieceColumn(1), 6);  // WellWidth - 4
+}
+
+TEST(WellModel, rotationBlockedAwayFromTheWallsIsRefused)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 1, 0, 1, 10, 3);
+    bench.state.Well(1).cells.at(11, 3) = 1;
+    bench.engine.RotatePiece(1);
+    EXPECT_EQ(bench.state.Well(1).rotation, 1);
+    EXPECT_EQ(bench.engine.PieceColumn(1), 3);
+}
+
+TEST(WellModel, rotationNearTheTopKeepsThePieceFromStickingOut)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 1, 6, 0, -1, 3);  // T with its blocks in rows 0..1
+    bench.engine.RotatePiece(1);                // rotation 1 has a block in matrix row 0
+    EXPECT_EQ(bench.state.Well(1).pieceY, 0);
+}
+
+TEST(WellModel, piecesFitIntoTheRowsAboveTheWellWhileThoseCellsAreEmpty)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 1, 1, 0, -2, 3);  // O: blocks in rows -1 and 0
+    EXPECT_TRUE(bench.engine.PieceFits(1, -2, 3));
+    bench.state.Well(1).cells.at(-1, 4) = 1;
+    EXPECT_FALSE(bench.engine.PieceFits(1, -2, 3));
+    EXPECT_TRUE(bench.engine.PieceOverlaps(1));
+}
+
+TEST(WellModel, resetLaysTheFloorAndDrawsInOrder)
+{
+    EngineBench bench;
+    bench.state.Well(1).piecesDropped = 9;
+    bench.engine.ResetWell(1);
+    const WellState& well = bench.state.Well(1);
+    for (int c = -2; c <= 11; ++c)
+        EXPECT_EQ(well.cells.at(20, c), 1) << c;
+    EXPECT_EQ(well.cells.at(20, 12), 0);
+    EXPECT_EQ(well.piecesDropped, 0);
+    EXPECT_EQ(bench.painter.calls,
+              (std::vector<std::string>{"preview 1", "preview 1", "draw 1", "redraw 1", "draw 1"}));
+}
+
+TEST(WellModel, widestWellKeepsItsFloorAndHiddenBandInsideTheGrid)
+{
+    EngineBench bench(64, 64);
+    bench.ResetWells();
+    EXPECT_EQ(bench.state.Well(2).cells.at(64, 64), 1);
+    EXPECT_EQ(bench.state.Well(2).colours.at(64, -2), PendingColour);
+    EXPECT_EQ(bench.state.Well(2).colours.at(64, 64), PendingColour);
+}
+
+TEST(WellModel, hiddenBandLiesBelowTheOpponentsFloorOnly)
+{
+    EngineBench bench(10, 20);
+    bench.ResetWells();
+    EXPECT_EQ(bench.state.Well(2).colours.at(20, -2), PendingColour);
+    EXPECT_EQ(bench.state.Well(2).colours.at(64, 11), PendingColour);
+    EXPECT_EQ(bench.state.Well(2).colours.at(64, 12), 0);
+    EXPECT_EQ(bench.state.Well(2).colours.at(19, 0), 0);
+    EXPECT_EQ(bench.state.Well(1).colours.at(20, 0), 0);
+}
+
+TEST(WellModel, uncheckedShiftIsRefusedOnlyWhereABlockWouldLeaveTheGrid)
+{
+    EngineBench bench;
+    PlacePiece(bench.state, 2, 0, 1, 5, -3);  // bar in column -2, the grid's edge
+    bench.engine.ShiftPieceUnchecked(2, -1);
+    EXPECT_EQ(bench.engine.PieceColumn(2), -3);
+    bench.engine.ShiftPieceUnchecked(2, 1);
+    EXPECT_EQ(bench.engine.PieceColumn(2), -2);  // inside the grid: no collision test
+
+    PlacePiece(bench.state, 2, 0, 1, 5, 63);  // bar in column 64
+    bench.engine.ShiftPieceUnchecked(2, 1);
+    EXPECT_EQ(bench.engine.PieceColumn(2), 63);
+}
+
+}  // namespace
+}  // namespace falblok::test

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "headless/memory_form.h"
+#include "records/archive.h"
+#include "records/history.h"
+
+namespace falblok {
+namespace {
+
+THistory RecordOf(std::initializer_list<uint8_t> codes, int32_t seed)
+{
+    THistory record;
+    record.SetSeed(seed);
+    for (uint8_t code : codes)
+        record.AppendCode(code);
+    return record;
+}
+
+TEST(Archive, onlyTheNumeroSignMarksATopListEntry)
+{
+    EXPECT_TRUE(IsTopListMark(QStringLiteral("№ 7")));
+    EXPECT_FALSE(IsTopListMark(QStringLiteral("Data/Save/№ 7.zrs")));
+    EXPECT_FALSE(IsTopListMark(QString()));
+}
+
+TEST(Archive, opponentRecordIsChosenFromAFileAMarkOrKeptAsItWas)
+{
+    QTemporaryDir folder;
+    MemoryForm form;
+    const QString path = folder.filePath("race.zrs");
+    ASSERT_TRUE(RecordOf({7, 7, 6}, 41).SaveToFile(path, form));
+
+    THistory opponent;
+    EXPECT_FALSE(ChooseOpponentRecord(false, path, opponent));  // box not ticked: nothing read
+    EXPECT_EQ(opponent.PageCount(), 0);
+
+    EXPECT_TRUE(ChooseOpponentRecord(true, path, opponent));
+    EXPECT_EQ(opponent.Seed(), 41);
+
+    // A missing file keeps what was loaded before, so the same game is replayed.
+    EXPECT_TRUE(ChooseOpponentRecord(true, folder.filePath("missing.zrs"), opponent));
+    EXPECT_EQ(opponent.Seed(), 41);
+
+    // A top-list mark uses the entry loaded earlier and never touches the disk.
+    THistory entry = RecordOf({1}, 5);
+    EXPECT_TRUE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), entry));
+    EXPECT_EQ(entry.Seed(), 5);
+
+    THistory never;
+    EXPECT_FALSE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), never));
+}
+
+}  // namespace
+}  // namespace falblok

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "control/game_results.h"
+#include "engine/engine_ports.h"
+
+namespace falblok::test {
+
+// Records every drawing request as "erase 1", "draw 2", "redraw 1" or "preview 2".
+class RecordingPainter final : public WellPainter {
+public:
+    void ErasePiece(int well) override { Log("erase", well); }
+    void DrawPiece(int well) override { Log("draw", well); }
+    void RedrawWell(int well) override { Log("redraw", well); }
+    void DrawPreview(int well) override { Log("preview", well); }
+
+    std::vector<std::string> calls;
+
+private:
+    void Log(const char* what, int well) { calls.push_back(std::string(what) + ' ' + std::to_string(well)); }
+};
+
+// Counts what a game hands on at refreshes and at its end.
+class RecordingResults final : public GameResults {
+public:
+    void RefreshIndicators() override { ++refreshes; }
+    void AddToTopList() override { ++admissions; }
+    void AppendStatistics() override { ++statistics; }
+
+    int refreshes = 0;
+    int admissions = 0;
+    int statistics = 0;
+};
+
+// The engine's owner, recorded: codes appended, top-outs reported, refreshes asked for.
+class RecordingHost final : public EngineHost {
+public:
+    void AppendPlayerCode(uint8_t code) override { codes.push_back(code); }
+    void EndGame(int well) override { topOuts.push_back(well); }
+    void RefreshIndicators() override { ++refreshes; }
+    [[nodiscard]] bool ColourMode() const override { return colourMode; }
+    [[nodiscard]] double Now() const override { return now; }
+
+    std::vector<int> codes;
+    std::vector<int> topOuts;
+    int refreshes = 0;
+    bool colourMode = true;
+    double now = 1000.0;
+};
+
+}  // namespace falblok::test
