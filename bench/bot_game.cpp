@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "headless/session.h"
 
@@ -38,24 +39,29 @@ double Score(const GameState& state, const CellGrid& cells, const PieceMatrix& m
                     return -std::numeric_limits<double>::infinity();
                 after.at(row + i, column + j) = 1;
             }
+    // Features of the well once its full rows are gone.
     int lines = 0;
-    int holes = 0;
-    int aggregate = 0;
-    int bumpiness = 0;
-    int previous = -1;
+    std::vector<int> kept;
     for (int r = 0; r < state.WellHeight; ++r) {
         bool full = true;
         for (int c = 0; c < state.WellWidth; ++c)
             full = full && after.at(r, c) != 0;
-        lines += full;
+        if (full)
+            ++lines;
+        else
+            kept.push_back(r);
     }
+    int holes = 0;
+    int aggregate = 0;
+    int bumpiness = 0;
+    int previous = -1;
     for (int c = 0; c < state.WellWidth; ++c) {
         int height = 0;
         bool seenBlock = false;
-        for (int r = 0; r < state.WellHeight; ++r) {
-            if (after.at(r, c) != 0) {
+        for (size_t k = 0; k < kept.size(); ++k) {
+            if (after.at(kept[k], c) != 0) {
                 if (!seenBlock)
-                    height = state.WellHeight - r;
+                    height = static_cast<int>(kept.size() - k);
                 seenBlock = true;
             } else if (seenBlock) {
                 ++holes;
@@ -66,8 +72,7 @@ double Score(const GameState& state, const CellGrid& cells, const PieceMatrix& m
             bumpiness += std::abs(height - previous);
         previous = height;
     }
-    const double multiClearPenalty = lines >= 2 ? 100.0 : 0.0;
-    return -0.51 * aggregate + 0.76 * lines - 0.36 * holes - 0.18 * bumpiness - multiClearPenalty;
+    return -0.51 * aggregate + 0.76 * lines - 0.36 * holes - 0.18 * bumpiness;
 }
 
 Placement ChoosePlacement(const GameState& state)
@@ -90,12 +95,13 @@ Placement ChoosePlacement(const GameState& state)
 
 }  // namespace
 
-THistory BotGameRecord(int64_t codes, int codesPerMark)
+THistory BotGameRecord(int64_t codes, int32_t height, int codesPerMark)
 {
     HeadlessSession session;
     session.form.SetChecked(CheckBox::CB_LastG, true);
     session.form.SetIntValue(NumEdit::E_GSeed, 2024);
     session.form.SetChecked(CheckBox::CB_Rubb, false);
+    session.game.State().WellHeight = height;
     session.game.M_NewClick();
     const GameState& state = session.game.State();
     int64_t sinceMark = 0;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "bench/bot_game.h"
@@ -113,31 +114,87 @@ void BM_KeyHardDropThatClearsARow(benchmark::State& state)
 }
 BENCHMARK(BM_KeyHardDropThatClearsARow)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
+// About an hour of play: 30,000 codes of a bot's game in a 10 x 64 well.
+constexpr int32_t HourWellHeight = 64;
 const THistory& HourOfPlay()
 {
-    static const THistory record = bench::BotGameRecord(30000);
+    static const THistory record = bench::BotGameRecord(30000, HourWellHeight);
     return record;
 }
 
-void BM_ReplayCoreLoop(benchmark::State& state)
+// 30,000 codes in a 64 x 64 well: each piece moves to its own column (spread over the
+// width), turns a few times and is hard-dropped after 80 codes, with a time mark every
+// 24 codes. Nothing is cleared and the stack stays low: the replay runs to the end.
+const THistory& LongSparseRecord()
 {
-    const THistory& record = HourOfPlay();
+    static const THistory record = [] {
+        THistory built;
+        int piece = 0;
+        int codeOfPiece = 0;
+        int column = 30;  // where pieces of a 64-wide well spawn
+        int target = 0;
+        for (int i = 1; i <= 30000; ++i) {
+            if (i % 24 == 0) {
+                built.AppendCode(acTimeMark);
+                continue;
+            }
+            if (codeOfPiece == 0) {
+                target = (piece * 37) % 60;
+                column = 30;
+            }
+            if (++codeOfPiece == 80) {
+                built.AppendCode(acDrop);
+                codeOfPiece = 0;
+                ++piece;
+            } else if (column != target) {
+                built.AppendCode(column < target ? acMoveRight : acMoveLeft);
+                column += column < target ? 1 : -1;
+            } else {
+                built.AppendCode(acRotate);
+            }
+        }
+        return built;
+    }();
+    return record;
+}
+
+// The core loop of the tool's replay: every code through the replay's step code.
+void ReplayRecord(benchmark::State& state, const THistory& record, int32_t width, int32_t height)
+{
     int64_t codes = 0;
+    bool toppedOut = false;
     for (auto _ : state) {
-        HeadlessSession session;
-        session.game.OpponentRecord() = record;
-        session.form.SetChecked(CheckBox::CB_ArcGame, true);
-        session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
-        session.game.M_NewClick();
-        session.ReplayToEnd();
-        if (session.GameOverTookEffect())
-            state.SkipWithError("the replay ended before the record did");
-        codes += record.CodeCount();
+        state.PauseTiming();
+        auto session = std::make_unique<HeadlessSession>();
+        session->game.State().WellWidth = width;
+        session->game.State().WellHeight = height;
+        session->game.OpponentRecord() = record;
+        session->form.SetChecked(CheckBox::CB_ArcGame, true);
+        session->form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
+        session->game.M_NewClick();
+        state.ResumeTiming();
+        session->ReplayToEnd();
+        codes += session->game.State().actionsDecoded + session->game.State().marksRead;
+        toppedOut = session->GameOverTookEffect();
     }
     state.SetItemsProcessed(codes);
-    state.counters["codes"] = static_cast<double>(record.CodeCount());
+    state.counters["codes_per_replay"] = static_cast<double>(codes) / static_cast<double>(state.iterations());
+    state.counters["ended_by_top_out"] = toppedOut ? 1 : 0;
 }
-BENCHMARK(BM_ReplayCoreLoop)->Unit(benchmark::kMillisecond);
+
+// A real game replayed against an idle player's well ends when the rows it sends have
+// filled that well: the codes up to that point are counted.
+void BM_ReplayCoreLoopHourOfPlay(benchmark::State& state)
+{
+    ReplayRecord(state, HourOfPlay(), 10, HourWellHeight);
+}
+BENCHMARK(BM_ReplayCoreLoopHourOfPlay)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayCoreLoopWholeRecord(benchmark::State& state)
+{
+    ReplayRecord(state, LongSparseRecord(), 64, 64);
+}
+BENCHMARK(BM_ReplayCoreLoopWholeRecord)->Unit(benchmark::kMillisecond);
 
 void BM_RecordStreamRoundTrip(benchmark::State& state)
 {
