@@ -1,0 +1,113 @@
+#include "render/well_renderer.h"
+
+#include <cassert>
+
+#include "render/bitmap.h"
+
+namespace falblok {
+namespace {
+
+// Calls block(i, j) for every block of a 4 x 4 piece matrix, bottom row first and right
+// to left within a row.
+template <typename Block>
+void ForEachBlock(const PieceMatrix& piece, Block block)
+{
+    for (int i = 3; i >= 0; --i)
+        for (int j = 3; j >= 0; --j)
+            if (piece[static_cast<std::size_t>(i * 4 + j)] != 0)
+                block(i, j);
+}
+
+}  // namespace
+
+WellRenderer::WellRenderer(const GameState& state, const SkinTiles& tiles, WellScreen& screen)
+    : state_(state), tiles_(tiles), screen_(screen)
+{
+}
+
+void WellRenderer::ResetBuffers()
+{
+    const int b = state_.BlockSize;
+    const int width = b * state_.WellWidth;
+    const int height = b * state_.WellHeight;
+    for (int well = 1; well <= 2; ++well) {
+        ResizeBitmap(wellBuffers_[Index(well)], width, height);
+        BackgroundFill(well);
+        QImage& preview = previewBuffers_[Index(well)];
+        ResizeBitmap(preview, 4 * b, 4 * b);
+        CopyRect(preview, 0, 0, tiles_.BackgroundTemplate(), 2 * b, 2 * b, 4 * b, 4 * b);
+    }
+}
+
+void WellRenderer::ErasePiece(int well)
+{
+    const WellState& state = state_.Well(well);
+    const int b = state_.BlockSize;
+    QImage& buffer = wellBuffers_[Index(well)];
+    ForEachBlock(state.piece, [&](int i, int j) {
+        const int x = state.pieceX + j * b;
+        const int y = state.pieceY + i * b;
+        CopyRect(buffer, x, y, tiles_.BackgroundTemplate(), x, y, b, b);
+    });
+}
+
+void WellRenderer::DrawPiece(int well)
+{
+    const WellState& state = state_.Well(well);
+    const int b = state_.BlockSize;
+    QImage& buffer = wellBuffers_[Index(well)];
+    const QImage& tile = Tile(state.pieceColour);
+    ForEachBlock(state.piece, [&](int i, int j) {
+        CopyRect(buffer, state.pieceX + j * b, state.pieceY + i * b, tile, 0, 0, b, b);
+    });
+    screen_.PresentWell(well);
+}
+
+void WellRenderer::RedrawWell(int well)
+{
+    const WellState& state = state_.Well(well);
+    const int b = state_.BlockSize;
+    QImage& buffer = wellBuffers_[Index(well)];
+    BackgroundFill(well);
+    for (int r = state_.WellHeight - 1; r >= 0; --r) {
+        for (int c = state_.WellWidth - 1; c >= 0; --c) {
+            const uint8_t colour = state.colours.at(r, c);
+            // Codes from 128 up mark hidden cells; no code between 8 and 127 occurs, and
+            // the test keeps every copy inside the eight tiles.
+            if (state.cells.at(r, c) != 0 && colour < BlockTileCount)
+                CopyRect(buffer, c * b, r * b, Tile(colour), 0, 0, b, b);
+        }
+    }
+    screen_.PresentWell(well);
+}
+
+void WellRenderer::DrawPreview(int well)
+{
+    const WellState& state = state_.Well(well);
+    const int b = state_.BlockSize;
+    QImage& preview = previewBuffers_[Index(well)];
+    const QImage& tile = Tile(state.pieceColour);
+    for (int i = 3; i >= 0; --i) {
+        for (int j = 3; j >= 0; --j) {
+            if (state.nextPiece[static_cast<std::size_t>(i * 4 + j)] != 0)
+                CopyRect(preview, j * b, i * b, tile, 0, 0, b, b);
+            else  // the well's background two cells in from its top-left corner
+                CopyRect(preview, j * b, i * b, tiles_.BackgroundTemplate(), (j + 2) * b, (i + 2) * b, b, b);
+        }
+    }
+    screen_.PresentPreview(well);
+}
+
+const QImage& WellRenderer::Tile(int colour) const
+{
+    assert(colour >= 0 && colour < BlockTileCount);
+    return tiles_.BlockTiles()[static_cast<std::size_t>(colour)];
+}
+
+void WellRenderer::BackgroundFill(int well)
+{
+    QImage& buffer = wellBuffers_[Index(well)];
+    CopyRect(buffer, 0, 0, tiles_.BackgroundTemplate(), 0, 0, buffer.width(), buffer.height());
+}
+
+}  // namespace falblok
