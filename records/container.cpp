@@ -67,7 +67,8 @@ ContainerStatus DecompressStream(QByteArray& stream)
             result = Z_OK;  // only the output was full: grow and go on
     }
     inflateEnd(&inflater);
-    if (produced < length) {
+    // A wrong Adler-32 check value shows as a data error after all the output is there.
+    if (produced < length || (result != Z_OK && result != Z_STREAM_END)) {
         stream.clear();
         return ContainerStatus::Damaged;
     }

@@ -72,8 +72,10 @@ TEST(Container, damagedContainersAreReportedAndNeverTrustTheLength)
     huge.replace(0, 4, QByteArray::fromHex("ffffff7f"));  // claims 2 GiB
     QByteArray cut = good.left(good.size() / 2);
     QByteArray tooShort = QByteArray::fromHex("0500");
+    QByteArray wrongCheck = good;
+    wrongCheck.back() = static_cast<char>(wrongCheck.back() ^ 0x01);
 
-    for (QByteArray* stream : {&flipped, &longer, &huge, &cut, &tooShort}) {
+    for (QByteArray* stream : {&flipped, &longer, &huge, &cut, &tooShort, &wrongCheck}) {
         EXPECT_EQ(DecompressStream(*stream), ContainerStatus::Damaged);
         EXPECT_TRUE(stream->isEmpty());
     }
