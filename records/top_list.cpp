@@ -1,0 +1,43 @@
+#include "records/top_list.h"
+
+#include "records/data_path.h"
+#include "records/pad_text.h"
+
+namespace falblok {
+
+QString TopFilePath(const QString& workingFolder)
+{
+    return ResolveDataPath(workingFolder, TopFileRelativePath.toString());
+}
+
+QString TopCellText(int column, const QString& text)
+{
+    const TopColumn& spec = TopColumns[static_cast<size_t>(column)];
+    return spec.alignment == FieldAlignment::Right ? PadLeft(text, spec.width, u' ') : PadRight(text, spec.width, u' ');
+}
+
+TopList::TopList()
+{
+    FindGridProperties& properties = fg_.Properties();
+    for (const TopColumn& column : TopColumns)
+        properties.ColumnTitle.append(column.title.toString());
+    properties.TitleHeight = TopTitleHeight;
+    properties.SortDesc = true;
+}
+
+void TopList::PutInEntryOrder()
+{
+    FindGridProperties& properties = fg_.Properties();
+    properties.SortDesc = false;
+    (void)fg_.Search(1, QString());
+    (void)fg_.Search(0, QString());
+    properties.SortDesc = true;
+}
+
+void TopList::Empty()
+{
+    fg_.Clear();
+    records_.clear();
+}
+
+}  // namespace falblok

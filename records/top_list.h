@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+#include "grid/find_grid.h"
+
+namespace falblok {
+
+class MessagePort;
+
+// How a text sits in its fixed-width field.
+enum class FieldAlignment { Left, Right };
+
+// One column of the top-list grid FG.
+struct TopColumn {
+    // Title lines separated by backslash-n, as the grid's titles are written.
+    QStringView title;
+    // Width of the grid column in pixels.
+    int pixels;
+    // Characters of every cell, and bytes of the field in the file.
+    int width;
+    FieldAlignment alignment;
+};
+
+inline constexpr int TopColumnCount = 16;
+
+// Column 0 is the entry number, made on loading and on admission and never stored.
+// Columns 1..15 are stored in this order; together they take 126 bytes of a row.
+inline constexpr std::array<TopColumn, TopColumnCount> TopColumns{{
+    {u"N", 23, 3, FieldAlignment::Right},
+    {u"Имя", 79, 18, FieldAlignment::Left},
+    {u"Время\\nигры", 40, 6, FieldAlignment::Left},
+    {u"Скорость\\nбросания\\n(фиг/мин)", 46, 6, FieldAlignment::Right},
+    {u"Скорость\\nвливания\\n(ряд/мин)", 46, 6, FieldAlignment::Right},
+    {u"Влито\\nрядов", 41, 6, FieldAlignment::Right},
+    {u"Убрано\\nрядов", 38, 6, FieldAlignment::Right},
+    {u"Продук-\\nтивность\\nвлива, %", 45, 6, FieldAlignment::Right},
+    {u"Скорость\\nсоперника\\n(фиг/мин)", 48, 6, FieldAlignment::Right},
+    {u"Макс.\\nскорость\\nбросания", 45, 6, FieldAlignment::Right},
+    {u"Макс.\\nскорость\\nвливания", 46, 6, FieldAlignment::Right},
+    {u"Ширина\\nстакана", 36, 6, FieldAlignment::Right},
+    {u"Время\\nмакс.\\nбросания", 43, 6, FieldAlignment::Right},
+    {u"Время\\nмакс.\\nвливания", 44, 6, FieldAlignment::Right},
+    {u"Дата\\nигры\\n(гг/мм/дд)", 69, 18, FieldAlignment::Left},
+    {u"Примечания", 77, 18, FieldAlignment::Left},
+}};
+
+// Height of FG's title row in pixels.
+inline constexpr int TopTitleHeight = 50;
+// Entries an admission keeps.
+inline constexpr int TopListCapacity = 100;
+// Rows a load takes at most: column 0 numbers entries in three characters, and the
+// entry order sorts those texts, so a 1000th row could not keep its place.
+inline constexpr int MaxTopRows = 999;
+
+// The first 42 bytes of the top-100 file.
+inline constexpr QByteArrayView TopFileHeader{"Falblok-trainer top-100 data file, v1.1b\r\n"};
+
+// Where the top-100 file lives, relative to the working folder (see ResolveDataPath).
+inline constexpr QStringView TopFileRelativePath{u"Data/zrsim.dat"};
+// The top-100 file under `workingFolder`, found in any case.
+[[nodiscard]] QString TopFilePath(const QString& workingFolder);
+
+// The cell text of `text` in column `column`: padded with spaces to the column's
+// width on its alignment side, or cut to it.
+[[nodiscard]] QString TopCellText(int column, const QString& text);
+
+enum class TopLoadStatus {
+    // The whole file is in the table (a file of just the header gives no entries).
+    Loaded,
+    // No file: an empty table.
+    Missing,
+    // The file exists but cannot be read, or is too large for a top-100 file: an
+    // empty table.
+    Unreadable,
+    // The first 42 bytes differ from TopFileHeader: an empty table.
+    WrongHeader,
+    // The body does not inflate: an empty table, and an error report for the player.
+    Damaged,
+    // Not every byte of the body was taken: the table holds the rows read up to the
+    // last complete one. A row count of 0 with more bytes after it, a negative row
+    // count, more rows than MaxTopRows, a row whose record length is negative (its
+    // entry gets an empty record), a body that ends inside a row, or bytes after the
+    // last row.
+    Incomplete,
+};
+
+struct TopLoadResult {
+    TopLoadStatus status = TopLoadStatus::Missing;
+    // For Damaged: the text of the application's error report. Empty otherwise.
+    QString errorReport;
+};
+
+enum class TopSaveOutcome { NothingToSave, Saved, Failed };
+
+// The best games: the rows of the grid FG and one record stream per row.
+//
+// Invariant: the table has EntryCount() entries; FG has that many data rows (or its
+// empty placeholder row when there are none); in entry order, data row r shows entry
+// r, whose number PadLeft(r, 3) is in column 0 and in the row's tag, and whose game
+// record (THistory stream layout, possibly empty) is Records()[r - 1]. Every cell of
+// a data row is exactly its column's width. Only LoadTopList and the admission change
+// the table; the user's type-to-search only changes the order rows are shown in.
+class TopList final {
+public:
+    // FG with its 16 titles, a 50-pixel title row and SortDesc on, no rows.
+    TopList();
+    TopList(const TopList&) = delete;
+    TopList& operator=(const TopList&) = delete;
+
+    [[nodiscard]] FindGridModel& FG() { return fg_; }
+    [[nodiscard]] const FindGridModel& FG() const { return fg_; }
+    [[nodiscard]] std::vector<QByteArray>& Records() { return records_; }
+    [[nodiscard]] const std::vector<QByteArray>& Records() const { return records_; }
+    [[nodiscard]] int EntryCount() const { return static_cast<int>(records_.size()); }
+
+    // Lays the rows out by entry number ascending, whatever column the user sorted by:
+    // SortDesc off, a search of column 1 and then of column 0 for "" (the first makes
+    // the second re-lay the rows even when column 0 was the last sort column), SortDesc
+    // on again for the user's typing. Row 1 ends current, which runs FG's selection
+    // handler.
+    void PutInEntryOrder();
+
+    // Replaces the table with the file at `filePath` (see TopLoadStatus for what each
+    // kind of file gives). Never reads outside the file or its body. A file that exists
+    // but was not taken whole is remembered: the first SaveTopList to the same path
+    // keeps a copy of it as `filePath` + ".bak" before replacing it.
+    [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath);
+
+    // Writes the table to `filePath` in entry order (nothing at all when there are no
+    // entries). Shows the status text "Запись игры в топ-100" first; then, after
+    // keeping a backup of a file the load did not take whole, replaces the file
+    // atomically and makes the replacement durable. Success shows the message "игра
+    // добавлена в топ-100"; any failure shows the error box "Ошибка записи в
+    // файл...\n(проверьте атрибуты файла \"zrsim.dat\")" with caption "Ошибка!" and
+    // leaves the file as it was. The table itself is never changed, so a failed
+    // save's entries are written by the next one.
+    TopSaveOutcome SaveTopList(const QString& filePath, MessagePort& messages);
+
+private:
+    // The body: the row count, then per entry columns 1..15 and the record.
+    [[nodiscard]] QByteArray BuildBody();
+    void ReadBody(const QByteArray& body, TopLoadResult& result);
+    void Empty();
+
+    FindGridModel fg_;
+    std::vector<QByteArray> records_;
+    // A file the last load found but did not take whole; empty once it is backed up.
+    QString fileToBackUp_;
+};
+
+}  // namespace falblok
