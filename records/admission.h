@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace falblok {
+
+class ClockPort;
+class FormPort;
+class THistory;
+class TopList;
+struct GameState;
+
+// The ways into and out of the top-100 table: admission of a finished game, the
+// selection of a grid row, which puts its entry number into GNum, and the button
+// "Загрузить", which loads entry GNum as the opponent's game.
+class TopAdmission final {
+public:
+    // Every reference must outlive this object. The top-100 file is looked for under
+    // `workingFolder` at each save (TopFilePath), so a data folder made while the
+    // program runs is found. `locale` gives the date and time separators of the date
+    // column. Installs FGSelectCell as the selection handler of the table's grid, and
+    // removes it again on destruction.
+    TopAdmission(TopList& topList, const GameState& state, const THistory& playerRecord, THistory& opponentRecord,
+                 FormPort& form, const ClockPort& clock, QString workingFolder, QLocale locale = QLocale::system());
+    ~TopAdmission();
+    TopAdmission(const TopAdmission&) = delete;
+    TopAdmission& operator=(const TopAdmission&) = delete;
+
+    // Offers the game that just ended (the caller checks that it sent at least 16
+    // rows). The game ranks by the bytes of send speed, rows sent and drop speed, as
+    // the cells show them; it goes below every entry that ranks as high. A game that
+    // would be entry 101 is refused silently; one played with "Повтор игры" ticked now
+    // is refused with a message before the name dialog, one that started with it ticked
+    // after the dialog; a cancelled dialog refuses too. A refused game changes neither
+    // the table nor the file. An admitted game takes its place with the player's name
+    // and notes (18 characters each), the entries below it move down a number, a 101st
+    // entry is dropped with its record, the player's record is stored with the entry,
+    // and the table is saved (SaveTopList).
+    void AddToTopList();
+
+    // A cell of the grid became current: GNum takes the entry number of a data row;
+    // the empty placeholder row of an empty table leaves it as it is.
+    void FGSelectCell(int column, int row);
+
+    // "Загрузить": with k = GNum in 1..entries, the archive name box shows "№ k" and the
+    // opponent record becomes entry k's record; otherwise nothing happens.
+    void Button3Click();
+
+private:
+    // Columns 2..14 of the finished game, each made to its width; 0, 1 and 15 empty.
+    [[nodiscard]] QStringList CandidateRow() const;
+
+    TopList& topList_;
+    const GameState& state_;
+    const THistory& playerRecord_;
+    THistory& opponentRecord_;
+    FormPort& form_;
+    const ClockPort& clock_;
+    QString workingFolder_;
+    QLocale locale_;
+};
+
+// The date column's text: two-digit year, month and day, hour 0..23 and minute, in the
+// pattern "yy/mm/dd hh:nn" with the / and : replaced by `locale`'s date and time
+// separators (the first character of its short format that is no letter and no space;
+// "/" and ":" when there is none). `days` counts days since 1899-12-30 (local time),
+// the fraction being the time of day.
+[[nodiscard]] QString GameDateText(double days, const QLocale& locale);
+
+}  // namespace falblok
