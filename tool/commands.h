@@ -12,5 +12,7 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out);
 int ReplayCommand(ArgumentList& arguments, QTextStream& out);
 int InfoCommand(ArgumentList& arguments, QTextStream& out);
 int CodesCommand(ArgumentList& arguments, QTextStream& out);
+int TopListCommand(ArgumentList& arguments, QTextStream& out);
+int TopRecordCommand(ArgumentList& arguments, QTextStream& out);
 
 }  // namespace falblok::tool

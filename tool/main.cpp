@@ -17,6 +17,12 @@ constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
       Replays an archived game in the opponent's well, code by code, without pacing.
   info FILE.zrs      Seed, pages and counts of codes of an archive file.
   codes FILE.zrs     Every code of an archive file, in order.
+  top-list [FILE]
+      One line per entry of a top-100 file: the 16 cells as the table shows them,
+      then the length of the entry's record, separated by |. FILE defaults to the
+      program's own top-100 file, Data/zrsim.dat under the working folder (any case).
+  top-record N [FILE] --out FILE.zrs
+      Writes the record of entry N of a top-100 file as an archive file.
 
 GEOMETRY: --width W (6..64, 10)  --height H (6..64, 20)  --block B (6..66, 16)  --mono
 Exit status: 0 success, 1 a file or data problem, 2 a usage error.
@@ -48,6 +54,10 @@ int main(int argc, char** argv)
             return InfoCommand(rest, out);
         if (command == "codes")
             return CodesCommand(rest, out);
+        if (command == "top-list")
+            return TopListCommand(rest, out);
+        if (command == "top-record")
+            return TopRecordCommand(rest, out);
         throw UsageError(QStringLiteral("unknown command %1").arg(command).toStdString());
     } catch (const UsageError& error) {
         out.flush();
