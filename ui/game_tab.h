@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <array>
+
+#include "ports/controls.h"
+#include "render/well_geometry.h"
+#include "ui/paint_area.h"
+
+namespace falblok {
+
+// The tab "   Игра   ": the player's column of figures, the two wells with their
+// gauges and previews, the opponent's figures, the record button and the archive box.
+class GameTab final : public QWidget {
+public:
+    explicit GameTab(QWidget* parent = nullptr);
+
+    [[nodiscard]] QLabel* LabelOf(Label label) const { return labels_[static_cast<size_t>(label)]; }
+    [[nodiscard]] QProgressBar* GaugeOf(Gauge gauge) const { return gauges_[static_cast<size_t>(gauge)]; }
+    [[nodiscard]] PaintArea* WellArea(int well) const { return wells_[static_cast<size_t>(well - 1)]; }
+    [[nodiscard]] PaintArea* PreviewArea(int well) const { return previews_[static_cast<size_t>(well - 1)]; }
+
+    // Sizes the paint areas, their panels and the player's gauges to the well geometry.
+    void SetWellSize(const WellGeometry& geometry);
+
+    // The stored splitter positions: the left column's width and its lower part's height.
+    [[nodiscard]] int Panel2Width() const;
+    void SetPanel2Width(int width);
+    [[nodiscard]] int Panel1Height() const;
+    void SetPanel1Height(int height);
+
+    QPushButton* Button1 = nullptr;
+    QLineEdit* E_ArcName = nullptr;
+    QToolButton* ArcNameButton = nullptr;
+    QCheckBox* CB_ArcGame = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Lays the splitters out at the stored sizes (once the tab has its size).
+    void ApplySplitterSizes();
+    QWidget* BuildPlayerFigures();
+    QWidget* BuildPlayerWell();
+    QWidget* BuildOpponent();
+    QWidget* SpeedGroup(Label drop, Label send);
+    QProgressBar* MakeGauge(Gauge gauge, const QString& name, int maximum, const QColor& colour);
+    QLabel* AddLabel(Label label, const QString& name, const QString& text, QWidget* parent, const QString& hint = {},
+                     bool boldNavy = false);
+
+    std::array<QLabel*, 23> labels_{};
+    std::array<QProgressBar*, 4> gauges_{};
+    std::array<PaintArea*, 2> wells_{};
+    std::array<PaintArea*, 2> previews_{};
+    std::array<QFrame*, 2> glasses_{};
+    QSplitter* columns_ = nullptr;
+    QSplitter* leftColumn_ = nullptr;
+    QWidget* playerGauges_ = nullptr;
+    int panel2Width_ = 110;
+    int panel1Height_ = 273;
+    bool laidOut_ = false;
+};
+
+}  // namespace falblok

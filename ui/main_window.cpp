@@ -1,0 +1,223 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include "records/data_path.h"
+#include "render/game_over_text.h"
+#include "ui/settings_storage.h"
+#include "ui/virtual_keys.h"
+
+namespace falblok {
+
+ZEZUriViv::ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> settings)
+    : workingFolder_(workingFolder), settingsStore_(std::move(settings))
+{
+    setObjectName(QStringLiteral("ZEZUriViv"));
+    setWindowTitle(QStringLiteral("Falblok-тренажер для ZRшников"));
+    setGeometry(207, 83, 691, 532);
+    BuildWidgets();
+    BuildMenu();
+    BuildStatusBar();
+
+    form_ = std::make_unique<WindowForm>(
+        WindowWidgets{this, pages_, gameTab_, settingsTab_, topListTab_, panels_[1], panels_[2], nameDialog_},
+        [this](const QString& relative) { return DataPath(relative); },
+        [this](bool playerWins) {
+            for (int well : {1, 2}) {
+                PaintArea* area = gameTab_->WellArea(well);
+                const QColor areaColour = area->palette().color(QPalette::Window);
+                area->DrawOver([this, well, playerWins, areaColour](QPainter& painter) {
+                    PaintGameOverText(painter, game_->State(), well, playerWins, areaColour);
+                });
+            }
+        });
+    timers_ = std::make_unique<QtTimers>(this, std::array<std::function<void()>, 3>{
+                                                   [this] { game_->Timer1Timer(); },
+                                                   [this] { game_->Timer2Timer(); },
+                                                   [this] { game_->Timer3Timer(); }});
+    game_ = std::make_unique<Game>(
+        GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
+    renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
+    admission_ = std::make_unique<TopAdmission>(topList_, game_->State(), game_->PlayerRecord(),
+                                                game_->OpponentRecord(), *form_, clock_, workingFolder_);
+    indicators_ = std::make_unique<Indicators>(game_->State(), *form_, clock_);
+    statistics_ = std::make_unique<StatisticsTab>(game_->State(), *form_, *statsPage_->Chart1);
+    statsPage_->ShowGrid(*statistics_);
+
+    // The stored settings come back while the window is being built, before its
+    // creation handler loads the skin from them.
+    RegisterStoredSettings();
+    RestoreSettings(*settingsStore_, *this, registry_);
+    ConnectControls();
+    FormCreate();
+    qApp->installEventFilter(this);
+}
+
+ZEZUriViv::~ZEZUriViv()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ZEZUriViv::BuildWidgets()
+{
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageCtrl"));
+    pages_->setTabPosition(QTabWidget::South);
+    pages_->setFocusPolicy(Qt::NoFocus);
+    gameTab_ = new GameTab(pages_);
+    settingsTab_ = new SettingsTab(pages_);
+    topListTab_ = new TopListTab(topList_, pages_);
+    statsPage_ = new StatisticsPage(pages_);
+    pages_->addTab(gameTab_, QStringLiteral("   Игра   "));
+    pages_->addTab(settingsTab_, QStringLiteral("  Настройки  "));
+    pages_->addTab(topListTab_, QStringLiteral("  Top List   "));
+    pages_->addTab(statsPage_, QStringLiteral("Статистика"));
+    pages_->setCurrentWidget(topListTab_);
+    setCentralWidget(pages_);
+    nameDialog_ = new TF_PName(this);
+}
+
+// Start-up: skin and tiles, the seeds from the clock, the top-100 table.
+void ZEZUriViv::FormCreate()
+{
+    created_ = true;
+    LoadSkin();
+    game_->SeedFromClock();
+    const TopLoadResult loaded = topList_.LoadTopList(TopFilePath(workingFolder_));
+    topListTab_->FG->ModelChanged();
+    if (loaded.status == TopLoadStatus::Damaged) {
+        const QString report = loaded.errorReport;
+        QTimer::singleShot(0, this, [this, report] { QMessageBox::critical(this, windowTitle(), report); });
+    }
+}
+
+QString ZEZUriViv::DataPath(const QString& relative) const
+{
+    return ResolveDataPath(workingFolder_, relative);
+}
+
+void ZEZUriViv::LoadSkin()
+{
+    if (!created_)
+        return;  // the settings are being restored: the creation handler loads the skin
+    if (const auto error = tiles_.LoadSkin(DataPath(SkinFileName(*form_)))) {
+        QMessageBox::critical(this, windowTitle(), *error);
+        return;
+    }
+    BuildTiles();
+}
+
+void ZEZUriViv::BuildTiles()
+{
+    if (!created_)
+        return;
+    GameState& state = game_->State();
+    TileSettings settings = ReadTileSettings(*form_);
+    if (state.gameStatus == GameStatus::Paused) {
+        // The paused game's pieces and floor lie in its own geometry: new sizes wait
+        // for the next game, only the tiles' look changes now.
+        geometryPending_ = geometryPending_ || settings.blockSize != state.BlockSize
+            || settings.wellWidth != state.WellWidth || settings.wellHeight != state.WellHeight;
+        settings.blockSize = state.BlockSize;
+        settings.wellWidth = state.WellWidth;
+        settings.wellHeight = state.WellHeight;
+    } else {
+        geometryPending_ = false;
+    }
+    const WellGeometry geometry = tiles_.BuildTiles(state, settings);
+    renderer_->ResetBuffers();
+    gameTab_->SetWellSize(geometry);
+    for (int well : {1, 2}) {
+        gameTab_->WellArea(well)->SetBuffer(&renderer_->WellBuffer(well));
+        gameTab_->PreviewArea(well)->SetBuffer(&renderer_->PreviewBuffer(well));
+        gameTab_->WellArea(well)->Present();
+        gameTab_->PreviewArea(well)->update();
+    }
+}
+
+void ZEZUriViv::M_NewClick()
+{
+    if (geometryPending_) {
+        game_->State().gameStatus = GameStatus::Over;  // the paused game is dropped
+        BuildTiles();
+    }
+    game_->M_NewClick();
+}
+
+void ZEZUriViv::AddToTopList()
+{
+    admission_->AddToTopList();
+    topListTab_->FG->ModelChanged();
+}
+
+void ZEZUriViv::AppendStatistics()
+{
+    statistics_->AppendGame();
+    statsPage_->StatFG->ModelChanged();
+}
+
+void ZEZUriViv::PresentWell(int well)
+{
+    gameTab_->WellArea(well)->Present();
+}
+
+void ZEZUriViv::PresentPreview(int well)
+{
+    gameTab_->PreviewArea(well)->update();
+}
+
+bool ZEZUriViv::event(QEvent* event)
+{
+    if (event->type() == WM_REPLAY_STEP) {
+        game_->OnReplayStep();
+        return true;
+    }
+    if (event->type() == WM_GAME_OVER) {
+        game_->OnGameOverMessage(static_cast<GameOverEvent*>(event)->Well());
+        return true;
+    }
+    if (event->type() == QEvent::StatusTip) {
+        // The hint of the control under the mouse goes to the last panel.
+        form_->ShowStatusText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool ZEZUriViv::KeyGoesToTheGame(QObject* watched) const
+{
+    if (!watched->isWidgetType() || QApplication::activeModalWidget() != nullptr)
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    // A key travels up from the focused control to its parents; the game takes it once.
+    QWidget* focus = QApplication::focusWidget();
+    return widget == (focus != nullptr && focus->window() == this ? focus : this);
+}
+
+bool ZEZUriViv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !KeyGoesToTheGame(watched))
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;  // Tab moves the focus
+    // While a game runs or a key capture waits, the key is the game's alone.
+    const bool gameTakesIt = game_->Running() || game_->Keys().KeyCapture();
+    game_->FormKeyDown(VirtualKeyOf(*key));
+    return gameTakesIt;
+}
+
+void ZEZUriViv::closeEvent(QCloseEvent* event)
+{
+    form_->AbandonWaits();
+    SaveSettings(*settingsStore_, *this, registry_);
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace falblok

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QSettings>
+#include <QTabWidget>
+#include <array>
+#include <memory>
+
+#include "control/game.h"
+#include "records/admission.h"
+#include "records/top_list.h"
+#include "render/skin_tiles.h"
+#include "render/well_renderer.h"
+#include "stats/indicators.h"
+#include "stats/statistics.h"
+#include "ui/game_tab.h"
+#include "ui/name_dialog.h"
+#include "ui/qt_timers.h"
+#include "ui/settings_registry.h"
+#include "ui/settings_tab.h"
+#include "ui/statistics_page.h"
+#include "ui/system_clock.h"
+#include "ui/top_list_tab.h"
+#include "ui/window_form.h"
+
+namespace falblok {
+
+// The main window "Falblok-тренажер для ZRшников": the composition root of the trainer.
+// It owns the game, the top-100 table, the indicators, the statistics, the skin and the
+// back buffers, and implements the ports of the game with its widgets, QTimers and
+// posted events. It sees every key before its controls.
+class ZEZUriViv final : public QMainWindow, private WellPainter, private WellScreen, private GameResults {
+public:
+    // `workingFolder` holds Data/ (skins, Save/, the top-100 file). `settings` is the
+    // store the settings are restored from now and saved to when the window closes.
+    ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> settings);
+    ~ZEZUriViv() override;
+
+    Game& GameControl() { return *game_; }
+    GameTab& GamePage() { return *gameTab_; }
+    SettingsTab& SettingsPage() { return *settingsTab_; }
+    TopList& Tops() { return topList_; }
+    StatisticsPage& StatPage() { return *statsPage_; }
+    [[nodiscard]] const WellRenderer& Renderer() const { return *renderer_; }
+    QTabWidget& PageControl() { return *pages_; }
+    QLabel& StatusPanel(int panel) { return *panels_[static_cast<size_t>(panel)]; }
+
+    // File > New (F2).
+    void M_NewClick();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // WellPainter: the game draws through the renderer.
+    void ErasePiece(int well) override { renderer_->ErasePiece(well); }
+    void DrawPiece(int well) override { renderer_->DrawPiece(well); }
+    void RedrawWell(int well) override { renderer_->RedrawWell(well); }
+    void DrawPreview(int well) override { renderer_->DrawPreview(well); }
+    // WellScreen
+    void PresentWell(int well) override;
+    void PresentPreview(int well) override;
+    // GameResults
+    void RefreshIndicators() override { indicators_->RefreshIndicators(); }
+    void AddToTopList() override;
+    void AppendStatistics() override;
+
+    void BuildWidgets();
+    void BuildMenu();
+    void BuildStatusBar();
+    void FormCreate();
+    void ConnectControls();
+    void RegisterStoredSettings();
+    // Settings handlers.
+    void LoadSkin();
+    void BuildTiles();
+    void SizeEditExit(NumEdit edit);
+    void IntervalEditExit();
+    [[nodiscard]] QString DataPath(const QString& relative) const;
+    [[nodiscard]] bool KeyGoesToTheGame(QObject* watched) const;
+
+    QString workingFolder_;
+    std::unique_ptr<QSettings> settingsStore_;
+    QTabWidget* pages_ = nullptr;
+    GameTab* gameTab_ = nullptr;
+    SettingsTab* settingsTab_ = nullptr;
+    TopListTab* topListTab_ = nullptr;
+    StatisticsPage* statsPage_ = nullptr;
+    std::array<QLabel*, 3> panels_{};
+    TF_PName* nameDialog_ = nullptr;
+
+    SystemClock clock_;
+    std::unique_ptr<WindowForm> form_;
+    std::unique_ptr<QtTimers> timers_;
+    std::unique_ptr<Game> game_;
+    SkinTiles tiles_;
+    std::unique_ptr<WellRenderer> renderer_;
+    TopList topList_;
+    std::unique_ptr<TopAdmission> admission_;
+    std::unique_ptr<Indicators> indicators_;
+    std::unique_ptr<StatisticsTab> statistics_;
+    SettingsRegistry registry_;
+    // A size typed during a pause waits for the next game: the paused game's pieces
+    // and floor are laid out in the old geometry.
+    bool geometryPending_ = false;
+    bool created_ = false;
+};
+
+}  // namespace falblok

@@ -1,0 +1,242 @@
+#include "ui/window_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <algorithm>
+
+#include "ui/widget_helpers.h"
+
+namespace falblok {
+
+WindowForm::WindowForm(const WindowWidgets& widgets, std::function<QString(const QString&)> dataPath,
+                       std::function<void(bool playerWins)> drawVerdicts)
+    : widgets_(widgets), dataPath_(std::move(dataPath)), drawVerdicts_(std::move(drawVerdicts))
+{
+}
+
+bool WindowForm::Checked(CheckBox box) const
+{
+    if (box == CheckBox::CB_ArcGame)
+        return widgets_.game->CB_ArcGame->isChecked();
+    return widgets_.settings->Box(box)->isChecked();
+}
+
+int32_t WindowForm::IntValue(NumEdit edit) const
+{
+    if (edit == NumEdit::GNum)
+        return widgets_.topList->GNum->IntVal();
+    return widgets_.settings->Edit(edit)->IntVal();
+}
+
+void WindowForm::SetIntValue(NumEdit edit, int32_t value)
+{
+    if (edit == NumEdit::GNum)
+        widgets_.topList->GNum->SetIntVal(value);
+    else
+        widgets_.settings->Edit(edit)->SetIntVal(value);
+}
+
+QString WindowForm::Text(TextEdit) const
+{
+    return widgets_.game->E_ArcName->text();
+}
+
+void WindowForm::SetText(TextEdit, const QString& text)
+{
+    widgets_.game->E_ArcName->setText(text);
+}
+
+uint32_t WindowForm::Colour(ColourSetting setting) const
+{
+    return widgets_.settings->Picker(setting)->ColourValue();
+}
+
+KeyLayout WindowForm::ActiveKeyLayout() const
+{
+    return widgets_.settings->ActiveKeyLayout();
+}
+
+uint16_t WindowForm::KeyTag(KeyField field) const
+{
+    return widgets_.settings->Field(field)->Tag();
+}
+
+void WindowForm::SetKeyTag(KeyField field, uint16_t code)
+{
+    widgets_.settings->Field(field)->SetTag(code);
+}
+
+QString WindowForm::KeyCaption(KeyField field) const
+{
+    return widgets_.settings->Field(field)->text();
+}
+
+void WindowForm::SetKeyCaption(KeyField field, const QString& caption)
+{
+    widgets_.settings->Field(field)->setText(caption);
+}
+
+QString WindowForm::KeyHint(KeyField field) const
+{
+    return widgets_.settings->Field(field)->Hint();
+}
+
+QString WindowForm::LabelText(Label label) const
+{
+    return widgets_.game->LabelOf(label)->text();
+}
+
+void WindowForm::SetLabelText(Label label, const QString& text)
+{
+    QLabel* widget = widgets_.game->LabelOf(label);
+    if (widget->text() != text)
+        widget->setText(text);
+}
+
+void WindowForm::SetGaugeProgress(Gauge gauge, int32_t progress)
+{
+    QProgressBar* bar = widgets_.game->GaugeOf(gauge);
+    bar->setValue(std::clamp(progress, bar->minimum(), bar->maximum()));
+}
+
+void WindowForm::SetGaugeColour(Gauge gauge, uint32_t colour)
+{
+    QProgressBar* bar = widgets_.game->GaugeOf(gauge);
+    const QColor wanted = ColourOf(colour);
+    if (bar->palette().color(QPalette::Highlight) == wanted)
+        return;
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Highlight, wanted);
+    bar->setPalette(colours);
+}
+
+void WindowForm::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, widgets_.window->windowTitle(), text, QMessageBox::Ok, widgets_.window);
+    box.exec();
+}
+
+void WindowForm::ShowErrorBox(const QString& text, const QString& caption)
+{
+    // The first error box opens where the platform puts it, later ones where the
+    // previous one was closed.
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, widgets_.window);
+    if (errorBoxPosition_)
+        box.move(*errorBoxPosition_);
+    box.exec();
+    errorBoxPosition_ = box.pos();
+}
+
+void WindowForm::ShowStatusText(const QString& text)
+{
+    QString shown = text;
+    shown.remove(QChar(0)).remove(QChar(9)).remove(QChar(10)).remove(QChar(13));
+    widgets_.statusPanel2->setText(shown);
+    widgets_.statusPanel2->repaint();
+}
+
+QString WindowForm::StatusPanel1() const
+{
+    return widgets_.statusPanel1->text();
+}
+
+void WindowForm::SetStatusPanel1(const QString& text)
+{
+    widgets_.statusPanel1->setText(text);
+}
+
+void WindowForm::SetEnabled(Control control, bool enabled)
+{
+    GameTab* game = widgets_.game;
+    switch (control) {
+    case Control::PageCtrl:
+        // While a game runs the tabs cannot be switched and nothing but the game tab's
+        // own figures can be used; the game tab stays painted as it is.
+        pageControlEnabled_ = enabled;
+        widgets_.pageControl->tabBar()->setEnabled(enabled);
+        for (int page = 0; page < widgets_.pageControl->count(); ++page)
+            if (widgets_.pageControl->widget(page) != game)
+                widgets_.pageControl->widget(page)->setEnabled(enabled);
+        game->CB_ArcGame->setEnabled(enabled);
+        game->ArcNameButton->setEnabled(enabled);
+        break;
+    case Control::Button1:
+        game->Button1->setEnabled(enabled);
+        break;
+    case Control::E_ArcName:
+        game->E_ArcName->setEnabled(enabled);
+        break;
+    }
+}
+
+bool WindowForm::IsEnabled(Control control) const
+{
+    switch (control) {
+    case Control::PageCtrl:
+        return pageControlEnabled_;
+    case Control::Button1:
+        return widgets_.game->Button1->isEnabled();
+    case Control::E_ArcName:
+        return widgets_.game->E_ArcName->isEnabled();
+    }
+    return false;
+}
+
+void WindowForm::ShowGamePage()
+{
+    widgets_.pageControl->setCurrentWidget(widgets_.game);
+}
+
+void WindowForm::DrawGameOverTexts(bool playerWins)
+{
+    drawVerdicts_(playerWins);
+}
+
+std::optional<QString> WindowForm::AskFileName(bool save)
+{
+    QFileDialog dialog(widgets_.window, save ? QStringLiteral("Сохранить игру") : QStringLiteral("Загрузить игру"),
+                       dataPath_(QStringLiteral("Data/Save")),
+                       save ? QStringLiteral("Архивные файлы (*.zrs)") : QStringLiteral("Архивные игры (*.zrs)"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("zrs"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> WindowForm::AskSaveFileName()
+{
+    return AskFileName(true);
+}
+
+std::optional<QString> WindowForm::AskOpenFileName()
+{
+    return AskFileName(false);
+}
+
+bool WindowForm::AskPlayerName(QString& name, QString& notes)
+{
+    return widgets_.nameDialog->AskPlayerName(name, notes);
+}
+
+void WindowForm::FocusCaptureEdit()
+{
+    widgets_.settings->Edit1->setFocus();
+}
+
+void WindowForm::WaitForKeyCapture(const std::function<bool()>& waiting)
+{
+    // The window's events go on being delivered: the key that ends the capture arrives
+    // through the key handler like any other.
+    QEventLoop loop;
+    while (waiting() && !abandoned_)
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+}  // namespace falblok
