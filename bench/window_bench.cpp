@@ -1,0 +1,131 @@
+// A key press as the player sees it, inside the real window on the offscreen platform:
+// from the key event entering the application to the well's paint area having painted
+// the moved piece (key handler, engine, record, back buffer, update request, paint and
+// flush of the window's backing store).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "ui/main_window.h"
+
+namespace falblok {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "window_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);  // lives until the process ends, as in main()
+    }();
+    return *application;
+}
+
+// Counts the paint events a widget has handled so far.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A working folder with the two skins, and settings with gravity off (E_Interval 0), so
+// that the piece stays where the keys put it.
+struct WindowFolder {
+    WindowFolder()
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("Data/Save"));
+        for (const char* skin : {"ZR_skin.bmp", "TN_skin.bmp"})
+            ok = ok && QFile::copy(QStringLiteral(FALBLOK_SOURCE_DIR "/Data/") + skin,
+                                   folder.filePath(QStringLiteral("Data/") + skin));
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Options/E_Interval.IntVal"), QStringLiteral("0"));
+    }
+
+    [[nodiscard]] QString SettingsPath() const { return folder.filePath(QStringLiteral("settings.ini")); }
+
+    QTemporaryDir folder;
+    bool ok = folder.isValid();
+};
+
+double Percentile(std::vector<double> samples, double fraction)
+{
+    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
+}
+
+void BM_KeyPressToPaintedWell(benchmark::State& run)
+{
+    Application();
+    WindowFolder data;
+    if (!data.ok) {
+        run.SkipWithError("cannot make the working folder");
+        return;
+    }
+    ZEZUriViv window(data.folder.path(), std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
+    window.show();
+    window.activateWindow();
+    window.M_NewClick();
+    QCoreApplication::processEvents();
+
+    PaintArea* well = window.GamePage().WellArea(1);
+    PaintCounter counter;
+    well->installEventFilter(&counter);
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    int step = 0;
+    for (auto _ : run) {
+        // Left and Right in turn: the piece moves every time and stays near the middle.
+        const Qt::Key key = (step++ % 2 == 0) ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus != nullptr && focus->window() == &window ? focus : &window;
+        const int paintsBefore = counter.paints;
+
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::sendEvent(target, &press);
+        while (counter.paints == paintsBefore && Clock::now() - start < std::chrono::seconds(1))
+            QCoreApplication::processEvents();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        QCoreApplication::sendEvent(target, &release);
+        if (counter.paints == paintsBefore) {
+            run.SkipWithError("the well was not painted within a second of the key");
+            break;
+        }
+        run.SetIterationTime(elapsed.count());
+        samples.push_back(elapsed.count() * 1e6);
+    }
+    well->removeEventFilter(&counter);
+    if (!samples.empty()) {
+        run.counters["median_us"] = Percentile(samples, 0.5);
+        run.counters["p90_us"] = Percentile(samples, 0.9);
+        run.counters["p99_us"] = Percentile(samples, 0.99);
+        run.counters["max_us"] = Percentile(samples, 1.0);
+    }
+}
+BENCHMARK(BM_KeyPressToPaintedWell)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace falblok
