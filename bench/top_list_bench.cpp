@@ -4,34 +4,17 @@
 
 #include <QTemporaryDir>
 
-#include "bench/bot_game.h"
+#include "bench/full_top_table.h"
 #include "headless/memory_form.h"
 #include "records/top_list.h"
 
 namespace falblok {
 namespace {
 
-// 100 entries with the same bot game under different seeds: each record is longer than
-// the compressor's window, so sharing the codes does not make the body pack better.
-void FillFullTable(TopList& list)
-{
-    THistory record = bench::BotGameRecord(30000, 64);
-    for (int entry = 1; entry <= TopListCapacity; ++entry) {
-        QStringList cells;
-        for (int column = 0; column < TopColumnCount; ++column)
-            cells.append(TopCellText(column, column == 0 ? QString::number(entry) : QStringLiteral("Игрок %1").arg(entry)));
-        list.FG().AppendRow(entry, cells);
-        record.SetSeed(entry);
-        QByteArray stream;
-        record.SaveToStream(stream);
-        list.Records().push_back(std::move(stream));
-    }
-}
-
 struct FullTableFile {
     FullTableFile()
     {
-        FillFullTable(list);
+        bench::FillFullTable(list);
         MemoryForm form;
         (void)list.SaveTopList(path, form);
     }

@@ -1,0 +1,23 @@
+#include "bench/full_top_table.h"
+
+#include "bench/bot_game.h"
+#include "records/top_list.h"
+
+namespace falblok::bench {
+
+void FillFullTable(TopList& list)
+{
+    THistory record = BotGameRecord(30000, 64);
+    for (int entry = 1; entry <= TopListCapacity; ++entry) {
+        QStringList cells;
+        for (int column = 0; column < TopColumnCount; ++column)
+            cells.append(TopCellText(column, column == 0 ? QString::number(entry) : QStringLiteral("Игрок %1").arg(entry)));
+        list.FG().AppendRow(entry, cells);
+        record.SetSeed(entry);
+        QByteArray stream;
+        record.SaveToStream(stream);
+        list.Records().push_back(std::move(stream));
+    }
+}
+
+}  // namespace falblok::bench
