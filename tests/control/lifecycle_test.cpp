@@ -206,9 +206,10 @@ TEST(Lifecycle, sixteenRowsReminderDependsOnTheBestSendSpeedAndTheOptOut)
         bench.Player().maxSendSpeed = speed;
         bench.Play("E");
         EXPECT_EQ(bench.session.form.messages.size(), shown ? 1 : 0) << speed;
-        if (shown)
+        if (shown) {
             EXPECT_EQ(bench.session.form.messages[0],
                       "Для попадания в список лучших игр\nнеобходимо влить не менее 16 рядов");
+        }
         EXPECT_EQ(bench.results.admissions, 0);
         EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{false});
     }

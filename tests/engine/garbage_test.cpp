@@ -107,12 +107,14 @@ TEST_F(GarbageTest, replayBandOpensReceivedRowsAndRecoloursTheExtraOnes)
     EXPECT_EQ(bench.state.receivedByReplay, 7);
     const std::vector<std::string> rows = BottomRows(bench.state, 2, 7);
     for (int i = 0; i < 7; ++i) {
-        if (i >= 5)
+        if (i >= 5) {
             EXPECT_EQ(rows[static_cast<size_t>(i)].find('p'), std::string::npos);
+        }
         const bool extra = i < 2;
         for (char cell : rows[static_cast<size_t>(i)])
-            if (cell == '#' || cell == '7')
+            if (cell == '#' || cell == '7') {
                 EXPECT_EQ(cell, extra ? '7' : '#') << "row " << i << ": " << rows[static_cast<size_t>(i)];
+            }
     }
     EXPECT_NE((rows[5] + rows[6]).find('.'), std::string::npos);  // open holes
 }

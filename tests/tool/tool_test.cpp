@@ -126,8 +126,9 @@ TEST_F(ToolTest, exitStatusesOfTheCommandLine)
         tool.start(QStringLiteral(FALBLOK_TOOL_PATH), arguments);
         ASSERT_TRUE(tool.waitForFinished(10000));
         EXPECT_EQ(tool.exitCode(), status) << arguments.join(' ').toStdString();
-        if (status == 2)
+        if (status == 2) {
             EXPECT_TRUE(tool.readAllStandardError().contains("usage:"));
+        }
     }
 }
 
