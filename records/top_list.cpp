@@ -12,8 +12,8 @@ QString TopFilePath(const QString& workingFolder)
 
 QString TopCellText(int column, const QString& text)
 {
-    const TopColumn& spec = TopColumns[static_cast<size_t>(column)];
-    return spec.alignment == FieldAlignment::Right ? PadLeft(text, spec.width, u' ') : PadRight(text, spec.width, u' ');
+    const TopColumn& field = TopColumns[static_cast<size_t>(column)];
+    return field.alignment == FieldAlignment::Right ? PadLeft(text, field.width, u' ') : PadRight(text, field.width, u' ');
 }
 
 TopList::TopList()

@@ -67,8 +67,8 @@ inline constexpr QStringView TopFileRelativePath{u"Data/zrsim.dat"};
 // The top-100 file under `workingFolder`, found in any case.
 [[nodiscard]] QString TopFilePath(const QString& workingFolder);
 
-// The cell text of `text` in column `column`: padded with spaces to the column's
-// width on its alignment side, or cut to it.
+// The cell text of `text` in column `column` (0..15): filled with spaces to the
+// column's width on the side away from its alignment, or cut to that width.
 [[nodiscard]] QString TopCellText(int column, const QString& text);
 
 enum class TopLoadStatus {
