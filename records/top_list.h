@@ -61,6 +61,7 @@ inline constexpr int MaxTopRows = 999;
 
 // The first 42 bytes of the top-100 file.
 inline constexpr QByteArrayView TopFileHeader{"Falblok-trainer top-100 data file, v1.1b\r\n"};
+static_assert(TopFileHeader.size() == 42);
 
 // Where the top-100 file lives, relative to the working folder (see ResolveDataPath).
 inline constexpr QStringView TopFileRelativePath{u"Data/zrsim.dat"};
