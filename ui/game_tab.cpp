@@ -106,7 +106,8 @@ QWidget* GameTab::BuildPlayerFigures()
     line(Caption("секунда", panel), AddLabel(Label::L_MaxSendTm, "L_MaxSendTm", "000.0", panel, MaxSendTimeHint));
     line(Caption("вливания", panel), AddLabel(Label::L_MaxSend, "L_MaxSend", "000.0", panel, MaxSendHint));
     grid->setRowStretch(row++, 1);
-    for (const char* reminder : {"F2 - Запуск новой ", "P   - Pause/Resume", "Esc - Stop"})
+    // The P of Pause is underlined, as the key that pauses.
+    for (const char* reminder : {"F2 - Запуск новой ", "P&nbsp;&nbsp;&nbsp;- <u>P</u>ause/Resume", "Esc - Stop"})
         grid->addWidget(Caption(QString::fromUtf8(reminder), panel, Purple), row++, 0, 1, 2);
     return panel;
 }

@@ -113,11 +113,16 @@ void ZEZUriViv::LoadSkin()
 
 void ZEZUriViv::BuildTiles()
 {
+    BuildTiles(game_->State().gameStatus == GameStatus::Paused ? TileSizes::OfPausedGame : TileSizes::FromSettings);
+}
+
+void ZEZUriViv::BuildTiles(TileSizes sizes)
+{
     if (!created_)
         return;
     GameState& state = game_->State();
     TileSettings settings = ReadTileSettings(*form_);
-    if (state.gameStatus == GameStatus::Paused) {
+    if (sizes == TileSizes::OfPausedGame) {
         // The paused game's pieces and floor lie in its own geometry: new sizes wait
         // for the next game, only the tiles' look changes now.
         geometryPending_ = geometryPending_ || settings.blockSize != state.BlockSize
@@ -141,10 +146,8 @@ void ZEZUriViv::BuildTiles()
 
 void ZEZUriViv::M_NewClick()
 {
-    if (geometryPending_) {
-        game_->State().gameStatus = GameStatus::Over;  // the paused game is dropped
-        BuildTiles();
-    }
+    if (geometryPending_)
+        BuildTiles(TileSizes::FromSettings);  // the paused game is dropped
     game_->M_NewClick();
 }
 

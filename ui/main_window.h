@@ -76,7 +76,11 @@ private:
     void RegisterStoredSettings();
     // Settings handlers.
     void LoadSkin();
+    // Where the tiles take their sizes from: the settings, or (during a pause) the
+    // paused game's geometry, the settings' sizes then waiting for the next game.
+    enum class TileSizes { FromSettings, OfPausedGame };
     void BuildTiles();
+    void BuildTiles(TileSizes sizes);
     void SizeEditExit(NumEdit edit);
     void IntervalEditExit();
     [[nodiscard]] QString DataPath(const QString& relative) const;

@@ -90,6 +90,7 @@ QWidget* SettingsTab::GaugeGroup()
     layout->addWidget(AddEdit(NumEdit::E_Spd2, "E_Spd2", 120, group), 2, 1, 2, 1, Qt::AlignVCenter);
     layout->addWidget(AddEdit(NumEdit::E_Snd1, "E_Snd1", 22, group), 1, 2, 2, 1, Qt::AlignVCenter);
     layout->addWidget(AddEdit(NumEdit::E_Snd2, "E_Snd2", 28, group), 2, 2, 2, 1, Qt::AlignVCenter);
+    layout->setRowStretch(4, 1);
     return group;
 }
 

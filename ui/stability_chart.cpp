@@ -56,8 +56,13 @@ void StabilityChart::FitAxes()
     const auto axes = chart()->axes();
     for (QAbstractAxis* axis : axes) {
         auto* values = static_cast<QValueAxis*>(axis);
-        if (axis->orientation() == Qt::Horizontal)
+        if (axis->orientation() == Qt::Horizontal) {
+            // One tick per game, or per tenth of the games once there are many.
             values->setRange(0, std::max(points - 1, 1));
+            values->setTickType(QValueAxis::TicksDynamic);
+            values->setTickAnchor(0);
+            values->setTickInterval(std::max(1, points / 10));
+        }
         else
             values->setRange(0, top * 1.1);
     }

@@ -145,6 +145,23 @@ TEST_F(MainWindowTest, aGameWithSixteenRowsSentEntersTheTopListThroughTheNameDia
     EXPECT_TRUE(QFile::exists(Path("data/zrsim.dat")));
 }
 
+TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseWaitsForTheNextGame)
+{
+    auto window = OpenWindow();
+    Press(*window, Qt::Key_F2);
+    Press(*window, Qt::Key_P);
+    TQmrNumEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
+    width->SetIntVal(99);
+    emit width->Exited();
+    EXPECT_EQ(width->IntVal(), 64);  // brought into its limits at once
+    EXPECT_EQ(State(*window).WellWidth, 10);  // the paused game keeps its well
+    Press(*window, Qt::Key_P);
+    Press(*window, Qt::Key_Escape);
+    Press(*window, Qt::Key_F2);
+    EXPECT_EQ(State(*window).WellWidth, 64);
+    EXPECT_EQ(window->GamePage().WellArea(1)->width(), 64 * 16);
+}
+
 TEST_F(MainWindowTest, settingsSurviveASecondWindow)
 {
     {
