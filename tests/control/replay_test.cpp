@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_bench.h"
+#include "tests/support/record_codes.h"
 #include "tests/support/well_text.h"
 
 namespace falblok::test {
 namespace {
-
-THistory RecordOf(const std::vector<uint8_t>& codes, int32_t seed = 3)
-{
-    THistory record;
-    record.SetSeed(seed);
-    for (uint8_t code : codes)
-        record.AppendCode(code);
-    return record;
-}
 
 // A game against a replayed record loaded with "Загрузить" (the numero mark).
 class ReplayTest : public ::testing::Test {
 protected:
     void Race(const std::vector<uint8_t>& codes)
     {
-        bench.session.game.OpponentRecord() = RecordOf(codes);
+        bench.session.game.OpponentRecord() = RecordOf(codes, 3);
         bench.session.form.SetChecked(CheckBox::CB_ArcGame, true);
         bench.session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
         bench.NewGame();

@@ -5,18 +5,12 @@
 #include "headless/memory_form.h"
 #include "records/archive.h"
 #include "records/history.h"
+#include "tests/support/record_codes.h"
 
 namespace falblok {
 namespace {
 
-THistory RecordOf(std::initializer_list<uint8_t> codes, int32_t seed)
-{
-    THistory record;
-    record.SetSeed(seed);
-    for (uint8_t code : codes)
-        record.AppendCode(code);
-    return record;
-}
+using test::RecordOf;
 
 TEST(Archive, onlyTheNumeroSignMarksATopListEntry)
 {

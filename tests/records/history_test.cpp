@@ -5,27 +5,13 @@
 #include "headless/memory_form.h"
 #include "records/byte_io.h"
 #include "records/history.h"
+#include "tests/support/record_codes.h"
 
 namespace falblok {
 namespace {
 
-THistory RecordOf(const std::vector<uint8_t>& codes, int32_t seed = 0)
-{
-    THistory record;
-    record.SetSeed(seed);
-    for (uint8_t code : codes)
-        record.AppendCode(code);
-    return record;
-}
-
-std::vector<uint8_t> CodesOf(const THistory& record)
-{
-    std::vector<uint8_t> codes;
-    RecordCursor cursor;
-    while (!cursor.Exhausted(record))
-        codes.push_back(cursor.Next(record));
-    return codes;
-}
+using test::CodesOf;
+using test::RecordOf;
 
 QByteArray StreamOf(const THistory& record)
 {

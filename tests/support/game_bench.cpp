@@ -1,5 +1,7 @@
 #include "tests/support/game_bench.h"
 
+#include "tests/support/record_codes.h"
+
 namespace falblok::test {
 
 void GameBench::Play(const std::string& keys)
@@ -10,12 +12,8 @@ void GameBench::Play(const std::string& keys)
 
 std::vector<int> GameBench::Codes()
 {
-    std::vector<int> codes;
-    RecordCursor cursor;
-    const THistory& record = session.game.PlayerRecord();
-    while (!cursor.Exhausted(record))
-        codes.push_back(cursor.Next(record));
-    return codes;
+    const std::vector<uint8_t> codes = CodesOf(session.game.PlayerRecord());
+    return {codes.begin(), codes.end()};
 }
 
 }  // namespace falblok::test
