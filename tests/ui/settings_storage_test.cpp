@@ -46,14 +46,17 @@ struct Form {
     SettingsRegistry Registry()
     {
         SettingsRegistry registry;
+        // Init-captures, since clang 14 cannot capture a structured binding by name.
         for (auto& [name, value] : integers)
-            registry.AddInteger(name, [&value] { return value; }, [&value](int32_t v) { value = v; }, LimitsOf(name));
+            registry.AddInteger(name, [&value = value] { return value; }, [&value = value](int32_t v) { value = v; },
+                                LimitsOf(name));
         for (auto& [name, value] : booleans)
-            registry.AddBoolean(name, [&value] { return value; }, [&value](bool v) { value = v; });
+            registry.AddBoolean(name, [&value = value] { return value; }, [&value = value](bool v) { value = v; });
         for (auto& [name, value] : colours)
-            registry.AddColour(name, [&value] { return value; }, [&value](uint32_t v) { value = v; });
+            registry.AddColour(name, [&value = value] { return value; }, [&value = value](uint32_t v) { value = v; });
         for (auto& [name, value] : texts)
-            registry.AddText(name, [&value] { return value; }, [&value](const QString& v) { value = v; });
+            registry.AddText(name, [&value = value] { return value; },
+                             [&value = value](const QString& v) { value = v; });
         return registry;
     }
 
