@@ -1,0 +1,78 @@
+// The opponent's replay of a record from any file: every code is carried out in the
+// opponent's well, at any geometry, through the replay's own step code, until the
+// record ends or a game ends. Sideways moves of a replay are not checked against the
+// well, odd codes (8, 12..15) arrive, and received rows can top out either well; the
+// grids' bounds assertions and the sanitizers prove that nothing is read or written
+// outside the 67 x 67 grids.
+//
+// Input: width 6..64 from byte 0, height 6..64 from byte 1, block size 6..66 from
+// byte 2; byte 3 bit 0 chooses how the rest makes the record (clear: a record stream;
+// set: a seed byte, then two codes per byte, high nibble first), bit 1 monochrome, and
+// bits 2..7 the player's game number.
+#ifdef NDEBUG
+#error "the replay target needs the grids' bounds assertions: build without NDEBUG"
+#endif
+
+#include "fuzz/fuzz_support.h"
+#include "headless/session.h"
+
+namespace {
+
+using namespace falblok;
+
+constexpr size_t GeometryBytes = 4;
+
+THistory RecordOf(const QByteArray& rest, bool rawCodes)
+{
+    THistory record;
+    if (!rawCodes) {
+        record.LoadFromStream(rest);
+        return record;
+    }
+    if (rest.isEmpty())
+        return record;
+    record.SetSeed(static_cast<uint8_t>(rest[0]));
+    for (qsizetype i = 1; i < rest.size(); ++i) {
+        const auto byte = static_cast<uint8_t>(rest[i]);
+        record.AppendCode(byte >> 4);
+        record.AppendCode(byte & 0x0F);
+    }
+    return record;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < GeometryBytes)
+        return 0;
+    const int32_t width = 6 + data[0] % 59;
+    const int32_t height = 6 + data[1] % 59;
+    const int32_t block = 6 + data[2] % 61;
+    const uint8_t flags = data[3];
+
+    HeadlessSession session;
+    GameState& state = session.game.State();
+    // The settings a new game reads, and the geometry as the tile builder sets it.
+    state.WellWidth = width;
+    state.WellHeight = height;
+    state.BlockSize = block;
+    session.form.SetIntValue(NumEdit::E_GWdt, width);
+    session.form.SetIntValue(NumEdit::E_GHgt, height);
+    session.form.SetIntValue(NumEdit::E_BlkSize, block);
+    session.form.SetChecked(CheckBox::CB_Color, (flags & 2) == 0);
+    session.form.SetChecked(CheckBox::CB_LastG, true);
+    session.form.SetIntValue(NumEdit::E_GSeed, flags >> 2);
+    // The opponent as a top-100 entry loads it: the record is in place, no file is read.
+    session.game.OpponentRecord() =
+        RecordOf(fuzz::Bytes(data + GeometryBytes, size - GeometryBytes), (flags & 1) != 0);
+    session.form.SetChecked(CheckBox::CB_ArcGame, true);
+    session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
+    session.game.M_NewClick();
+    session.DeliverPosted();
+
+    session.ReplayToEnd();
+    fuzz::Require(session.GameOverTookEffect() || session.game.Replay().RecordExhausted(),
+                  "a replay runs until its record ends or a game ends");
+    return 0;
+}
