@@ -54,7 +54,12 @@ TQmrFindObjectGrid::TQmrFindObjectGrid(FindGridModel& model, QWidget* parent)
 
 TQmrFindObjectGrid::~TQmrFindObjectGrid()
 {
-    if (edit_ && edit_->parentWidget() != this)
+    if (!edit_)
+        return;
+    // The edit sends events while it is destroyed; they must not reach the filter of a
+    // grid that is being destroyed itself (it would look at a half-destroyed edit).
+    edit_->removeEventFilter(this);
+    if (edit_->parentWidget() != this)
         delete edit_;
 }
 

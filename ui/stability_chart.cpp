@@ -26,7 +26,10 @@ StabilityChart::StabilityChart(QWidget* parent) : QChartView(parent), drop_(new 
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    // The view made an empty chart of its own; setChart releases it without deleting it.
+    QChart* const empty = this->chart();
     setChart(chart);
+    delete empty;
     setRenderHint(QPainter::Antialiasing);
     FitAxes();
 }
