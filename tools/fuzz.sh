@@ -15,6 +15,10 @@ if ((${#targets[@]} == 0)); then
     targets=(fuzz_record_stream fuzz_container fuzz_top_list fuzz_replay fuzz_settings_restore)
 fi
 
+if ! command -v clang++ >/dev/null; then
+    echo "tools/fuzz.sh needs clang: tools/setup.sh installs it" >&2
+    exit 2
+fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DFALBLOK_FUZZ=ON -DFALBLOK_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target "${targets[@]}"

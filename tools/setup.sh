@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libgl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core
+    clang libclang-rt-14-dev
 )
 missing=()
 for package in "${packages[@]}"; do
