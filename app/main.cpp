@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/first_paint_report.h"
 #include "ui/main_window.h"
 #include "ui/settings_storage.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));  // gauges take their colour from the palette
     falblok::ZEZUriViv window(QDir::currentPath(), falblok::OpenUserSettings());
+    falblok::ReportFirstPaintIfAsked(application);
     window.show();
     return QApplication::exec();
 }
