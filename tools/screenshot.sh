@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes the picture of the window for the README, docs/screenshot.png: starts the trainer
+# on a virtual X display (Xvfb) with a temporary working folder and HOME, plays a few
+# seconds of a game against the garbage generator with xdotool (moves, rotations, hard
+# drops), and saves the window alone while the game runs. Needs xvfb, xdotool and
+# ImageMagick (tools/setup.sh). The pieces come from the clock, so every run differs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != --on-display ]; then
+    cmake --build build --target falblok >/dev/null
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display
+fi
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/run/Data/Save" "$work/home"
+cp Data/ZR_skin.bmp Data/TN_skin.bmp "$work/run/Data/"
+falblok="$PWD/build/app/falblok"
+(cd "$work/run" && HOME="$work/home" exec "$falblok" >/dev/null 2>&1) &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --name Falblok | head -1)
+xdotool windowfocus --sync "$window"
+
+xdotool key F2
+sleep 0.5
+# Each line places one piece: turns, steps aside, hard drop (Ctrl).
+for piece in "Left Left Left Left" "Up Right Right Right Right" "Left" "Up Up Right" \
+    "Left Left Left" "Up Right Right Right" "Right" "Up Left Left"; do
+    # shellcheck disable=SC2086 # one key name per word
+    xdotool key --delay 120 $piece Control_L
+    sleep 0.4
+done
+xdotool key --delay 300 Left Right Left Down Down
+sleep 0.6
+import -window "$window" -strip -define png:exclude-chunks=date,time docs/screenshot.png
+echo "docs/screenshot.png: $(identify -format '%wx%h' docs/screenshot.png), $(stat -c %s docs/screenshot.png) bytes"
