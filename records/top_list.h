@@ -100,6 +100,17 @@ struct TopLoadResult {
 
 enum class TopSaveOutcome { NothingToSave, Saved, Failed };
 
+// The top-100 file read and its body inflated, not yet in a table. Loaded with the
+// body (empty for a file of just the header); for the other statuses, nothing.
+struct TopFileContent {
+    TopLoadStatus status = TopLoadStatus::Missing;
+    QByteArray body;
+};
+
+// Reads the top-100 file and inflates its body. Touches no table, so it may run on
+// another thread while the window is being built.
+[[nodiscard]] TopFileContent ReadTopFileContent(const QString& filePath);
+
 // The best games: the rows of the grid FG and one record stream per row.
 //
 // Invariant: the table has EntryCount() entries; FG has that many data rows (or its
@@ -133,6 +144,8 @@ public:
     // but was not taken whole is remembered: the first SaveTopList to the same path
     // keeps a copy of it as `filePath` + ".bak" before replacing it.
     [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath);
+    // The same with the file already read by ReadTopFileContent(filePath).
+    [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath, const TopFileContent& content);
 
     // Writes the table to `filePath` in entry order (nothing at all when there are no
     // entries). Shows the status text "Запись игры в топ-100" first; then, after

@@ -55,36 +55,46 @@ QString DamagedBodyReport(const QString& filePath)
 
 }  // namespace
 
-TopLoadResult TopList::LoadTopList(const QString& filePath)
+TopFileContent ReadTopFileContent(const QString& filePath)
 {
-    Empty();
-    fileToBackUp_.clear();
-    TopLoadResult result;
+    TopFileContent content;
     QFile file(filePath);
     if (!file.exists()) {
-        result.status = TopLoadStatus::Missing;
-        return result;
+        content.status = TopLoadStatus::Missing;
+        return content;
     }
-    // From here on the file is kept until it proves to be taken whole.
-    fileToBackUp_ = filePath;
     const std::optional<QByteArray> image = ReadTopFile(file);
     if (!image) {
-        result.status = TopLoadStatus::Unreadable;
-        return result;
+        content.status = TopLoadStatus::Unreadable;
+        return content;
     }
     if (!image->startsWith(TopFileHeader)) {
-        result.status = TopLoadStatus::WrongHeader;
-        return result;
+        content.status = TopLoadStatus::WrongHeader;
+        return content;
     }
-    QByteArray body = image->sliced(TopFileHeader.size());
-    if (body.isEmpty()) {
-        result.status = TopLoadStatus::Loaded;
-    } else if (DecompressStream(body) == ContainerStatus::Damaged) {
-        result.status = TopLoadStatus::Damaged;
+    content.body = image->sliced(TopFileHeader.size());
+    content.status = content.body.isEmpty() || DecompressStream(content.body) == ContainerStatus::Ok
+        ? TopLoadStatus::Loaded
+        : TopLoadStatus::Damaged;
+    return content;
+}
+
+TopLoadResult TopList::LoadTopList(const QString& filePath)
+{
+    return LoadTopList(filePath, ReadTopFileContent(filePath));
+}
+
+TopLoadResult TopList::LoadTopList(const QString& filePath, const TopFileContent& content)
+{
+    Empty();
+    // An existing file is kept until it proves to be taken whole.
+    fileToBackUp_ = content.status == TopLoadStatus::Missing ? QString() : filePath;
+    TopLoadResult result;
+    result.status = content.status;
+    if (content.status == TopLoadStatus::Damaged)
         result.errorReport = DamagedBodyReport(filePath);
-    } else {
-        ReadBody(body, result);
-    }
+    else if (content.status == TopLoadStatus::Loaded && !content.body.isEmpty())
+        ReadBody(content.body, result);
     if (result.status == TopLoadStatus::Loaded)
         fileToBackUp_.clear();
     return result;

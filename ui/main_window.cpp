@@ -14,7 +14,9 @@
 namespace falblok {
 
 ZEZUriViv::ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> settings)
-    : workingFolder_(workingFolder), settingsStore_(std::move(settings))
+    : workingFolder_(workingFolder),
+      topFile_(std::async(std::launch::async, ReadTopFileContent, TopFilePath(workingFolder))),
+      settingsStore_(std::move(settings))
 {
     setObjectName(QStringLiteral("ZEZUriViv"));
     setWindowTitle(QStringLiteral("Falblok-тренажер для ZRшников"));
@@ -87,7 +89,7 @@ void ZEZUriViv::FormCreate()
     created_ = true;
     LoadSkin();
     game_->SeedFromClock();
-    const TopLoadResult loaded = topList_.LoadTopList(TopFilePath(workingFolder_));
+    const TopLoadResult loaded = topList_.LoadTopList(TopFilePath(workingFolder_), topFile_.get());
     topListTab_->FG->ModelChanged();
     if (loaded.status == TopLoadStatus::Damaged) {
         const QString report = loaded.errorReport;

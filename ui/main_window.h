@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <array>
+#include <future>
 #include <memory>
 
 #include "control/game.h"
@@ -87,6 +88,8 @@ private:
     [[nodiscard]] bool KeyGoesToTheGame(QObject* watched) const;
 
     QString workingFolder_;
+    // The top-100 file is read and inflated on another thread while the window is built.
+    std::future<TopFileContent> topFile_;
     std::unique_ptr<QSettings> settingsStore_;
     QTabWidget* pages_ = nullptr;
     GameTab* gameTab_ = nullptr;

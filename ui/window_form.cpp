@@ -94,8 +94,14 @@ QString WindowForm::LabelText(Label label) const
 void WindowForm::SetLabelText(Label label, const QString& text)
 {
     QLabel* widget = widgets_.game->LabelOf(label);
-    if (widget->text() != text)
-        widget->setText(text);
+    if (widget->text() == text)
+        return;
+    widget->setText(text);
+    // A label only ever grows: a label of fixed size asks for no new layout of the
+    // page, so a refresh repaints the labels alone, not the whole game tab.
+    const QSize size = widget->sizeHint().expandedTo(widget->minimumSize());
+    if (size != widget->minimumSize() || size != widget->maximumSize())
+        widget->setFixedSize(size);
 }
 
 void WindowForm::SetGaugeProgress(Gauge gauge, int32_t progress)
