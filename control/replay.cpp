@@ -123,9 +123,10 @@ void OpponentReplay::OnTimeMark()
         return;
     state_.marksWritten += 1;
     const int32_t carriedOut = state_.Well(2).keyPresses;
+    // The factor is a double and is computed as one; only the pace taken from it is
+    // computed in extended precision.
     if (state_.actionsDecoded > 0 && state_.actionsDecoded != carriedOut)
-        state_.tempoFactor = static_cast<double>(static_cast<long double>(carriedOut) * state_.tempoFactor
-                                                 / state_.actionsDecoded);
+        state_.tempoFactor = carriedOut * state_.tempoFactor / state_.actionsDecoded;
     if (SliceUsedUp())
         state_.queueIndex = -1;
 }
