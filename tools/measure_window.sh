@@ -16,22 +16,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" != --on-display ]; then
-    cmake --build build --target falblok make_top_list >/dev/null
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display
-fi
-
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source tools/window_session.sh
+run_on_display falblok make_top_list
+make_window_folder
 
 g++ -std=c++20 -O2 tools/key_to_screen.cpp -lX11 -lXtst -o "$work/key_to_screen"
-mkdir -p "$work/run/Data/Save" "$work/home"
-cp Data/ZR_skin.bmp Data/TN_skin.bmp "$work/run/Data/"
 build/bench/make_top_list "$work/run" >/dev/null
 top_file="$work/run/Data/zrsim.dat"
 falblok="$PWD/build/app/falblok"

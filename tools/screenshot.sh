@@ -7,21 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" != --on-display ]; then
-    cmake --build build --target falblok >/dev/null
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display
-fi
+source tools/window_session.sh
+run_on_display falblok
+make_window_folder
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/run/Data/Save" "$work/home"
-cp Data/ZR_skin.bmp Data/TN_skin.bmp "$work/run/Data/"
 falblok="$PWD/build/app/falblok"
 (cd "$work/run" && HOME="$work/home" exec "$falblok" >/dev/null 2>&1) &
 app_pid=$!
