@@ -7,8 +7,10 @@
 //
 // Input: width 6..64 from byte 0, height 6..64 from byte 1, block size 6..66 from
 // byte 2; byte 3 bit 0 chooses how the rest makes the record (clear: a record stream;
-// set: a seed byte, then two codes per byte, high nibble first), bit 1 monochrome, and
-// bits 2..7 the player's game number.
+// set: a seed byte, then two codes per byte, high nibble first), bit 1 monochrome,
+// bits 2..4 how many pieces the player drops before the replay starts (a raised stack
+// lets the rows the opponent sends top the player's well out), bits 5..7 the player's
+// game number.
 #ifdef NDEBUG
 #error "the replay target needs the grids' bounds assertions: build without NDEBUG"
 #endif
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     session.form.SetIntValue(NumEdit::E_BlkSize, block);
     session.form.SetChecked(CheckBox::CB_Color, (flags & 2) == 0);
     session.form.SetChecked(CheckBox::CB_LastG, true);
-    session.form.SetIntValue(NumEdit::E_GSeed, flags >> 2);
+    session.form.SetIntValue(NumEdit::E_GSeed, flags >> 5);
     // The opponent as a top-100 entry loads it: the record is in place, no file is read.
     session.game.OpponentRecord() =
         RecordOf(fuzz::Bytes(data + GeometryBytes, size - GeometryBytes), (flags & 1) != 0);
@@ -70,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
     session.game.M_NewClick();
     session.DeliverPosted();
+    for (int drops = (flags >> 2) & 7; drops > 0 && !session.GameOverTookEffect(); --drops)
+        session.ApplyToken('C');  // the drop key
 
     session.ReplayToEnd();
     fuzz::Require(session.GameOverTookEffect() || session.game.Replay().RecordExhausted(),

@@ -27,6 +27,11 @@ play sends 6 14 138 --keys "$(python3 -c "
 import random; random.seed(138)
 print(''.join(random.choice(['LC','RC','UC','LLC','RRC','ULC','URRC','C','UUC','SLC','LLLC','RRRC'])
               + ('M' if i % 5 == 4 else '') for i in range(400)))")"
+# Seven rows sent in a 6 x 8 well: keys found by a greedy search over rotations and
+# moves that favours clearing several rows at once.
+clears=ULLLLLCULLLLLCRCUUURRCMLCRCCURRCMRRCULLLLLCLLLLLCRCMUURRCUULLLLLCLLLLL
+clears+=CRRCMLLLLLCCUUULCRRCMRCULLLLLCUUULCUCMULLLLLCRRCUCULLLLLCMRRCRC
+play clears 6 8 3 --keys "$clears"
 # The largest well, pieces pushed to both walls.
 play wide 64 64 13 --block 6 --keys "$(printf 'L%.0s' {1..31})C$(printf 'R%.0s' {1..36})CUCMSCDDDC"
 # Two pages of codes: moves and time marks only, so the game goes on.
@@ -41,7 +46,8 @@ for game in "$games"/*.zrs; do
     cp "$game" "$corpus/fuzz_record_stream/seed-$(basename "$game" .zrs)"
 done
 
-# fuzz_replay: width, height and block size bytes (value - 6), a flags byte, the record.
+# fuzz_replay: width, height and block size bytes (value - 6), a flags byte (see
+# fuzz_replay.cpp), the record.
 replay_seed() {
     local name=$1 width=$2 height=$3 block=$4 flags=$5 record=$6
     {
@@ -54,6 +60,8 @@ replay_seed short 10 20 16 0 "$games/short.zrs"
 replay_seed garbage 6 8 16 0 "$games/garbage.zrs"
 replay_seed sends 6 14 16 0 "$games/sends.zrs"
 replay_seed wide 64 64 6 2 "$games/wide.zrs"
+# The player drops two pieces first: the rows the opponent sends then top the player out.
+replay_seed clears 6 8 16 8 "$games/clears.zrs"
 # Raw codes: seed 9, then every code 0..15 twice, in a 6 x 6 well.
 replay_seed codes 6 6 66 1 <(printf '\x09\x01\x23\x45\x67\x89\xab\xcd\xef\x01\x23\x45\x67\x89\xab\xcd\xef')
 
