@@ -76,7 +76,7 @@ QString GameDateText(double days, const QLocale& locale)
 }
 
 TopAdmission::TopAdmission(TopList& topList, const GameState& state, const THistory& playerRecord,
-                           THistory& opponentRecord, FormPort& form, const ClockPort& clock, QString workingFolder,
+                           THistory& opponentRecord, FormPort& form, const ClockPort& clock, DataFolders folders,
                            QLocale locale)
     : topList_(topList),
       state_(state),
@@ -84,7 +84,7 @@ TopAdmission::TopAdmission(TopList& topList, const GameState& state, const THist
       opponentRecord_(opponentRecord),
       form_(form),
       clock_(clock),
-      workingFolder_(std::move(workingFolder)),
+      folders_(std::move(folders)),
       locale_(std::move(locale))
 {
     topList_.FG().SetSelectionHandler([this](int column, int row) { FGSelectCell(column, row); });
@@ -172,7 +172,8 @@ void TopAdmission::AddToTopList()
 
     topList_.PutInEntryOrder();
     grid.SetCurrentRow(number);
-    topList_.SaveTopList(TopFilePath(workingFolder_), form_);
+    (void)folders_.MakeFolder();  // a folder that cannot be made fails the save, which reports it
+    topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), form_);
 }
 
 void TopAdmission::FGSelectCell(int /*column*/, int row)

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "records/data_folders.h"
+
 namespace falblok {
 
 class ClockPort;
@@ -16,13 +18,12 @@ struct GameState;
 // "Загрузить", which loads entry GNum as the opponent's game.
 class TopAdmission final {
 public:
-    // Every reference must outlive this object. The top-100 file is looked for under
-    // `workingFolder` at each save (TopFilePath), so a data folder made while the
-    // program runs is found. `locale` gives the date and time separators of the date
+    // Every reference must outlive this object. The top-100 file is written to the
+    // folder of written files of `folders`, which is made when it is missing. `locale` gives the date and time separators of the date
     // column. Installs FGSelectCell as the selection handler of the table's grid, and
     // removes it again on destruction.
     TopAdmission(TopList& topList, const GameState& state, const THistory& playerRecord, THistory& opponentRecord,
-                 FormPort& form, const ClockPort& clock, QString workingFolder, QLocale locale = QLocale::system());
+                 FormPort& form, const ClockPort& clock, DataFolders folders, QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
     TopAdmission& operator=(const TopAdmission&) = delete;
@@ -57,7 +58,7 @@ private:
     THistory& opponentRecord_;
     FormPort& form_;
     const ClockPort& clock_;
-    QString workingFolder_;
+    DataFolders folders_;
     QLocale locale_;
 };
 

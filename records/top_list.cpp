@@ -1,5 +1,6 @@
 #include "records/top_list.h"
 
+#include "records/data_folders.h"
 #include "records/data_path.h"
 #include "records/pad_text.h"
 
@@ -7,7 +8,7 @@ namespace falblok {
 
 QString TopFilePath(const QString& workingFolder)
 {
-    return ResolveDataPath(workingFolder, TopFileRelativePath.toString());
+    return ResolveDataPath(workingFolder, DataFolderName.toString() + u'/' + TopFileName.toString());
 }
 
 QString TopCellText(int column, const QString& text)

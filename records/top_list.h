@@ -63,9 +63,9 @@ inline constexpr int MaxTopRows = 999;
 inline constexpr QByteArrayView TopFileHeader{"Falblok-trainer top-100 data file, v1.1b\r\n"};
 static_assert(TopFileHeader.size() == 42);
 
-// Where the top-100 file lives, relative to the working folder (see ResolveDataPath).
-inline constexpr QStringView TopFileRelativePath{u"Data/zrsim.dat"};
-// The top-100 file under `workingFolder`, found in any case.
+// The top-100 file's name in the folder of written files.
+inline constexpr QStringView TopFileName{u"zrsim.dat"};
+// The top-100 file in the Data/ folder under `workingFolder`, found in any case.
 [[nodiscard]] QString TopFilePath(const QString& workingFolder);
 
 // The cell text of `text` in column `column` (0..15): filled with spaces to the

@@ -21,8 +21,7 @@ TileSettings ReadTileSettings(const SettingsPort& settings)
 
 QString SkinFileName(const SettingsPort& settings)
 {
-    return settings.Checked(CheckBox::CB_ZRSkin) ? QStringLiteral("Data/ZR_skin.bmp")
-                                                 : QStringLiteral("Data/TN_skin.bmp");
+    return settings.Checked(CheckBox::CB_ZRSkin) ? QStringLiteral("ZR_skin.bmp") : QStringLiteral("TN_skin.bmp");
 }
 
 void ScaleTile(QImage& destination, const QImage& source, int dx, int dy, int sx, int sy, int blockSize)

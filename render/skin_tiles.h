@@ -43,8 +43,8 @@ struct TileSettings {
 
 [[nodiscard]] TileSettings ReadTileSettings(const SettingsPort& settings);
 
-// The skin file chosen by CB_ZRSkin, relative to the working folder ("Data/ZR_skin.bmp"
-// or "Data/TN_skin.bmp"); the caller resolves it on the file system.
+// The skin file chosen by CB_ZRSkin ("ZR_skin.bmp" or "TN_skin.bmp"); the caller finds
+// it in the data folders.
 [[nodiscard]] QString SkinFileName(const SettingsPort& settings);
 
 // Copies the 16 x 16 cell at (sx, sy) of `source` to the blockSize square at (dx, dy) of

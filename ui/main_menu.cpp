@@ -40,7 +40,7 @@ void ZEZUriViv::BuildMenu()
     Item(about, QStringLiteral("Написан во время очередной смены хостинга для ZR..."));
     Item(about, QStringLiteral(" "), false);
     Item(about, QStringLiteral("       Версия 1.1b"), true, true);
-    Item(about, QStringLiteral(" "));
+    Item(about, QStringLiteral(" "), false);
     about->addSeparator();
     QMenu* remarks = about->addMenu(QStringLiteral("  Уже имеются замечания??"));
     remarks->menuAction()->setCheckable(true);

@@ -6,16 +6,15 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "records/data_path.h"
 #include "render/game_over_text.h"
 #include "ui/settings_storage.h"
 #include "ui/virtual_keys.h"
 
 namespace falblok {
 
-ZEZUriViv::ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> settings)
-    : workingFolder_(workingFolder),
-      topFile_(std::async(std::launch::async, ReadTopFileContent, TopFilePath(workingFolder))),
+ZEZUriViv::ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings)
+    : folders_(std::move(folders)),
+      topFile_(std::async(std::launch::async, ReadTopFileContent, folders_.FilePath(TopFileName.toString()))),
       settingsStore_(std::move(settings))
 {
     setObjectName(QStringLiteral("ZEZUriViv"));
@@ -27,7 +26,7 @@ ZEZUriViv::ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> se
 
     form_ = std::make_unique<WindowForm>(
         WindowWidgets{this, pages_, gameTab_, settingsTab_, topListTab_, panels_[1], panels_[2], nameDialog_},
-        [this](const QString& relative) { return DataPath(relative); },
+        folders_,
         [this](bool playerWins) {
             for (int well : {1, 2}) {
                 PaintArea* area = gameTab_->WellArea(well);
@@ -45,7 +44,7 @@ ZEZUriViv::ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> se
         GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
     admission_ = std::make_unique<TopAdmission>(topList_, game_->State(), game_->PlayerRecord(),
-                                                game_->OpponentRecord(), *form_, clock_, workingFolder_);
+                                                game_->OpponentRecord(), *form_, clock_, folders_);
     indicators_ = std::make_unique<Indicators>(game_->State(), *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(game_->State(), *form_, *statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
@@ -89,7 +88,7 @@ void ZEZUriViv::FormCreate()
     created_ = true;
     LoadSkin();
     game_->SeedFromClock();
-    const TopLoadResult loaded = topList_.LoadTopList(TopFilePath(workingFolder_), topFile_.get());
+    const TopLoadResult loaded = topList_.LoadTopList(folders_.FilePath(TopFileName.toString()), topFile_.get());
     topListTab_->FG->ModelChanged();
     if (loaded.status == TopLoadStatus::Damaged) {
         const QString report = loaded.errorReport;
@@ -97,16 +96,11 @@ void ZEZUriViv::FormCreate()
     }
 }
 
-QString ZEZUriViv::DataPath(const QString& relative) const
-{
-    return ResolveDataPath(workingFolder_, relative);
-}
-
 void ZEZUriViv::LoadSkin()
 {
     if (!created_)
         return;  // the settings are being restored: the creation handler loads the skin
-    if (const auto error = tiles_.LoadSkin(DataPath(SkinFileName(*form_)))) {
+    if (const auto error = tiles_.LoadSkin(folders_.SkinPath(SkinFileName(*form_)))) {
         QMessageBox::critical(this, windowTitle(), *error);
         return;
     }
@@ -148,6 +142,10 @@ void ZEZUriViv::BuildTiles(TileSizes sizes)
 
 void ZEZUriViv::M_NewClick()
 {
+    // A setting still being typed is committed first, as leaving its control does, so
+    // that the game started now takes it.
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && settingsTab_->isAncestorOf(focus))
+        focus->clearFocus();
     if (geometryPending_)
         BuildTiles(TileSizes::FromSettings);  // the paused game is dropped
     game_->M_NewClick();

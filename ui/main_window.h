@@ -10,6 +10,7 @@
 
 #include "control/game.h"
 #include "records/admission.h"
+#include "records/data_folders.h"
 #include "records/top_list.h"
 #include "render/skin_tiles.h"
 #include "render/well_renderer.h"
@@ -33,9 +34,10 @@ namespace falblok {
 // posted events. It sees every key before its controls.
 class ZEZUriViv final : public QMainWindow, private WellPainter, private WellScreen, private GameResults {
 public:
-    // `workingFolder` holds Data/ (skins, Save/, the top-100 file). `settings` is the
-    // store the settings are restored from now and saved to when the window closes.
-    ZEZUriViv(const QString& workingFolder, std::unique_ptr<QSettings> settings);
+    // `folders` says where the skins are read and the top-100 table and Save/ written.
+    // `settings` is the store the settings are restored from now and saved to when the
+    // window closes.
+    ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings);
     ~ZEZUriViv() override;
 
     Game& GameControl() { return *game_; }
@@ -84,10 +86,9 @@ private:
     void BuildTiles(TileSizes sizes);
     void SizeEditExit(NumEdit edit);
     void IntervalEditExit();
-    [[nodiscard]] QString DataPath(const QString& relative) const;
     [[nodiscard]] bool KeyGoesToTheGame(QObject* watched) const;
 
-    QString workingFolder_;
+    DataFolders folders_;
     // The top-100 file is read and inflated on another thread while the window is built.
     std::future<TopFileContent> topFile_;
     std::unique_ptr<QSettings> settingsStore_;

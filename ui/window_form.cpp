@@ -13,9 +13,9 @@
 
 namespace falblok {
 
-WindowForm::WindowForm(const WindowWidgets& widgets, std::function<QString(const QString&)> dataPath,
+WindowForm::WindowForm(const WindowWidgets& widgets, DataFolders folders,
                        std::function<void(bool playerWins)> drawVerdicts)
-    : widgets_(widgets), dataPath_(std::move(dataPath)), drawVerdicts_(std::move(drawVerdicts))
+    : widgets_(widgets), folders_(std::move(folders)), drawVerdicts_(std::move(drawVerdicts))
 {
 }
 
@@ -205,8 +205,10 @@ void WindowForm::DrawGameOverTexts(bool playerWins)
 
 std::optional<QString> WindowForm::AskFileName(bool save)
 {
+    if (save)
+        (void)folders_.MakeFolder(SaveFolderName.toString());  // else the dialog starts elsewhere
     QFileDialog dialog(widgets_.window, save ? QStringLiteral("Сохранить игру") : QStringLiteral("Загрузить игру"),
-                       dataPath_(QStringLiteral("Data/Save")),
+                       folders_.SaveFolder(),
                        save ? QStringLiteral("Архивные файлы (*.zrs)") : QStringLiteral("Архивные игры (*.zrs)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ports/form_port.h"
+#include "records/data_folders.h"
 #include "ui/game_tab.h"
 #include "ui/name_dialog.h"
 #include "ui/settings_tab.h"
@@ -30,10 +31,9 @@ struct WindowWidgets {
 // writes its labels, gauges, messages and status texts there.
 class WindowForm final : public FormPort {
 public:
-    // `dataPath` resolves the relative data paths ("Data/Save") for the file dialogs;
-    // `drawVerdicts` writes the game-over texts over both wells.
-    WindowForm(const WindowWidgets& widgets, std::function<QString(const QString&)> dataPath,
-               std::function<void(bool playerWins)> drawVerdicts);
+    // The file dialogs start in the Save/ folder of `folders` (made for a save when it
+    // is missing); `drawVerdicts` writes the game-over texts over both wells.
+    WindowForm(const WindowWidgets& widgets, DataFolders folders, std::function<void(bool playerWins)> drawVerdicts);
 
     // Ends a key-capture wait at once (the window is closing).
     void AbandonWaits() { abandoned_ = true; }
@@ -80,7 +80,7 @@ private:
     [[nodiscard]] std::optional<QString> AskFileName(bool save);
 
     WindowWidgets widgets_;
-    std::function<QString(const QString&)> dataPath_;
+    DataFolders folders_;
     std::function<void(bool)> drawVerdicts_;
     bool pageControlEnabled_ = true;
     bool abandoned_ = false;

@@ -22,7 +22,8 @@ public:
         Game& game = session.game;
         indicators_ = std::make_unique<Indicators>(game.State(), session.form, session.clock, QLocale::c());
         admission_ = std::make_unique<TopAdmission>(tops, game.State(), game.PlayerRecord(), game.OpponentRecord(),
-                                                    session.form, session.clock, workingFolder, QLocale::c());
+                                                    session.form, session.clock,
+                                                    DataFolders(workingFolder, QString(), QString()), QLocale::c());
         statistics_ = std::make_unique<StatisticsTab>(game.State(), session.form, chart, QLocale::c());
     }
     void RefreshIndicators() override { indicators_->RefreshIndicators(); }

@@ -36,19 +36,27 @@ struct Result {
     QString dropSpeed;
 };
 
-// A game that has just ended, the table, and the admission between them; the working
-// folder has a data folder unless told otherwise.
+// A game that has just ended, the table, and the admission between them. The working
+// folder has a data folder unless told otherwise; without one the table goes to the
+// user's folder, which cannot be made while a file named "blocked" is in its way.
 struct Desk {
     enum class DataFolder { Made, Missing };
 
-    explicit Desk(DataFolder dataFolder = DataFolder::Made)
+    explicit Desk(DataFolder dataFolder = DataFolder::Made) : folders(FoldersIn(work, dataFolder))
     {
-        if (dataFolder == DataFolder::Made)
-            QDir(work.path()).mkdir("Data");
         form.dialogName = QStringLiteral("new");
         player.SetSeed(500);
         for (const uint8_t code : {7, 6, 0, 10})
             player.AppendCode(code);
+    }
+
+    static DataFolders FoldersIn(const QTemporaryDir& work, DataFolder dataFolder)
+    {
+        if (dataFolder == DataFolder::Made)
+            QDir(work.path()).mkdir("Data");
+        else
+            WriteBytes(work.filePath("blocked"), "a file where the user's folder would go");
+        return DataFolders(work.path(), QString(), work.filePath("blocked/user"));
     }
 
     [[nodiscard]] QString TopFile() const { return work.filePath("Data/zrsim.dat"); }
@@ -94,13 +102,14 @@ struct Desk {
     }
 
     QTemporaryDir work;
+    DataFolders folders;
     TopList list;
     GameState state;
     THistory player;
     THistory opponent;
     MemoryForm form;
     ManualClock clock;
-    TopAdmission admission{list, state, player, opponent, form, clock, work.path(), QLocale(QLocale::Russian, QLocale::Russia)};
+    TopAdmission admission{list, state, player, opponent, form, clock, folders, QLocale(QLocale::Russian, QLocale::Russia)};
 };
 
 StoredRow Entry(const QByteArray& name, const QByteArray& sendSpeed, const QByteArray& rowsSent,
@@ -304,15 +313,15 @@ TEST(Admission, anEntryWhoseSaveFailedIsWrittenWithTheNextOne)
     EXPECT_TRUE(desk.form.messages.isEmpty());
     EXPECT_EQ(desk.Names(), QStringList{"new"});
 
-    // A data folder made in any case while the program runs is found at the next save.
-    ASSERT_TRUE(QDir(desk.work.path()).mkdir("data"));
+    // Once the user's folder can be made, the next save makes it and writes both entries.
+    ASSERT_TRUE(QFile::remove(desk.work.filePath("blocked")));
     desk.player.SetSeed(501);
     desk.form.dialogName = QStringLiteral("second");
     desk.Admit({"30.0", "16", "90.0"});
 
     EXPECT_EQ(desk.form.messages, QStringList{Admitted});
     TopList saved;
-    ASSERT_EQ(saved.LoadTopList(desk.work.filePath("data/zrsim.dat")).status, TopLoadStatus::Loaded);
+    ASSERT_EQ(saved.LoadTopList(desk.work.filePath("blocked/user/zrsim.dat")).status, TopLoadStatus::Loaded);
     EXPECT_EQ(ShownRows(saved), ShownRows(desk.list));
     EXPECT_EQ(saved.Records(), desk.list.Records());
     EXPECT_EQ(desk.Names(), (QStringList{"second", "new"}));

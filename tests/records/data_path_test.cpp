@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "records/data_folders.h"
 #include "records/data_path.h"
 
 namespace falblok {
@@ -38,6 +40,70 @@ TEST(DataPath, eachComponentIsFoundInAnyCaseAndAMissingOneKeepsTheCallersSpellin
 
         EXPECT_EQ(ResolveDataPath(base.path(), c.asked), base.filePath(c.resolved));
     }
+}
+
+// Where the window reads its skins and writes its files, for each layout of the working
+// folder. "installed" holds both skins; "user" is the per-user folder.
+TEST(DataFolders, aDataFolderInTheWorkingFolderWinsElseTheInstalledAndUserFoldersServe)
+{
+    struct Case {
+        const char* layout;
+        QStringList existing;  // in the working folder; a trailing "/" makes a folder
+        QString filesFolder;   // relative to the base; "user" is the per-user folder
+        QString zrSkin;        // where ZR_skin.bmp is read from
+    };
+    const Case cases[] = {
+        {"no Data", {}, "user", "installed/ZR_skin.bmp"},
+        {"a file named Data", {"Data"}, "user", "installed/ZR_skin.bmp"},
+        {"Data with the skin", {"Data/", "Data/ZR_skin.bmp"}, "work/Data", "work/Data/ZR_skin.bmp"},
+        {"data in another case", {"dATa/", "dATa/zr_SKIN.bmp"}, "work/dATa", "work/dATa/zr_SKIN.bmp"},
+        {"Data without skins", {"Data/"}, "work/Data", "installed/ZR_skin.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        QTemporaryDir base;
+        const QDir root(base.path());
+        ASSERT_TRUE(root.mkpath("work") && root.mkpath("installed"));
+        for (const char* skin : {"installed/ZR_skin.bmp", "installed/TN_skin.bmp"})
+            ASSERT_TRUE(QFile(root.filePath(skin)).open(QIODevice::WriteOnly));
+        for (const QString& entry : c.existing) {
+            if (entry.endsWith('/'))
+                ASSERT_TRUE(root.mkpath("work/" + entry));
+            else
+                ASSERT_TRUE(QFile(root.filePath("work/" + entry)).open(QIODevice::WriteOnly));
+        }
+
+        const DataFolders folders(root.filePath("work"), root.filePath("installed"), root.filePath("user"));
+
+        EXPECT_EQ(folders.FilesFolder(), root.filePath(c.filesFolder));
+        EXPECT_EQ(folders.SkinPath("ZR_skin.bmp"), root.filePath(c.zrSkin));
+        EXPECT_EQ(folders.SaveFolder(), root.filePath(c.filesFolder + "/Save"));
+        EXPECT_FALSE(QFileInfo::exists(root.filePath("user")));  // made only by a write
+    }
+}
+
+TEST(DataFolders, aSkinFoundNowhereIsNamedWhereItWasLookedForFirst)
+{
+    QTemporaryDir base;
+    const QDir root(base.path());
+    ASSERT_TRUE(root.mkpath("work/Data"));
+    EXPECT_EQ(DataFolders(root.filePath("work"), root.filePath("installed"), QString()).SkinPath("TN_skin.bmp"),
+              root.filePath("work/Data/TN_skin.bmp"));
+    EXPECT_EQ(DataFolders(root.filePath("nowhere"), root.filePath("installed"), QString()).SkinPath("TN_skin.bmp"),
+              root.filePath("installed/TN_skin.bmp"));
+}
+
+TEST(DataFolders, theUsersFolderIsMadeOnTheFirstWriteOrReportedWhenItCannotBe)
+{
+    QTemporaryDir base;
+    const QDir root(base.path());
+    const DataFolders folders(root.filePath("work"), QString(), root.filePath("user/falblok"));
+    EXPECT_TRUE(folders.MakeFolder("Save"));
+    EXPECT_TRUE(QFileInfo(root.filePath("user/falblok/Save")).isDir());
+
+    ASSERT_TRUE(QFile(root.filePath("blocked")).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(DataFolders(root.filePath("work"), QString(), root.filePath("blocked/falblok")).MakeFolder());
+    EXPECT_FALSE(DataFolders(root.filePath("work"), QString(), QString()).MakeFolder());
 }
 
 }  // namespace

@@ -142,12 +142,12 @@ TEST(SkinSettings, areReadFromTheirControls)
     form.SetChecked(CheckBox::CB_3DBlk, false);
     form.SetChecked(CheckBox::CB_ZRSkin, true);
     EXPECT_EQ(ReadTileSettings(form), (TileSettings{24, 12, 18, BlockStyle::Flat}));
-    EXPECT_EQ(SkinFileName(form), "Data/ZR_skin.bmp");
+    EXPECT_EQ(SkinFileName(form), "ZR_skin.bmp");
 
     form.SetChecked(CheckBox::CB_3DBlk, true);
     form.SetChecked(CheckBox::CB_ZRSkin, false);
     EXPECT_EQ(ReadTileSettings(form).style, BlockStyle::Raised);
-    EXPECT_EQ(SkinFileName(form), "Data/TN_skin.bmp");
+    EXPECT_EQ(SkinFileName(form), "TN_skin.bmp");
 }
 
 TEST_F(SkinTilesTest, anUnusableSkinFileIsReportedByNameAndTheSkinHeldBeforeStays)

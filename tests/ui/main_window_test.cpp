@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -17,6 +20,13 @@
 namespace falblok {
 namespace {
 
+// A key as the keyboard gives it: to the control with the focus, else the window.
+void Press(ZEZUriViv& window, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &window, key);
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -28,21 +38,17 @@ protected:
                                     folder_.filePath(QStringLiteral("Data/") + skin)));
     }
 
-    std::unique_ptr<ZEZUriViv> OpenWindow()
+    // The window working in the fixture's folder, with its Data/.
+    std::unique_ptr<ZEZUriViv> OpenWindow() { return OpenWindow(DataFolders(folder_.path(), QString(), QString())); }
+
+    std::unique_ptr<ZEZUriViv> OpenWindow(const DataFolders& folders)
     {
         auto settings = std::make_unique<QSettings>(folder_.filePath("settings.ini"), QSettings::IniFormat);
-        auto window = std::make_unique<ZEZUriViv>(folder_.path(), std::move(settings));
+        auto window = std::make_unique<ZEZUriViv>(folders, std::move(settings));
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
-    }
-
-    // A key as the keyboard gives it: to the control with the focus, else the window.
-    static void Press(ZEZUriViv& window, Qt::Key key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : &window, key);
     }
 
     static GameState& State(ZEZUriViv& window) { return window.GameControl().State(); }
@@ -118,31 +124,88 @@ TEST_F(MainWindowTest, pPausesAndResumesAndEscWritesTheVerdictsOverBothWells)
     EXPECT_EQ(CountPixels(again, text, yellow), CountPixels(window->Renderer().WellBuffer(1), text, yellow));
 }
 
-TEST_F(MainWindowTest, aGameWithSixteenRowsSentEntersTheTopListThroughTheNameDialog)
-{
-    auto window = OpenWindow();
-    Press(*window, Qt::Key_F2);
-    State(*window).Well(1).rowsSent = 16;
-    // Answers the name dialog, then the confirmation, as the player would.
-    QTimer answer;
-    QStringList seen;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
+// Answers the window's modal dialogs as the player would, while it lives: the name
+// dialog with "Игрок", message boxes with OK (keeping their texts), file dialogs with
+// Cancel (keeping the folder each opened in).
+class ModalAnswers {
+public:
+    ModalAnswers()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(20);
+    }
+
+    QStringList boxes;
+    QStringList fileDialogFolders;
+
+private:
+    void Answer()
+    {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<TF_PName*>(modal)) {
             dialog->E_PName->setText(QStringLiteral("Игрок"));
             dialog->OkButton->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen << box->text();
+            boxes << box->text();
             box->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            fileDialogFolders << files->directory().absolutePath();
+            files->reject();
         }
-    });
-    answer.start(20);
-    Press(*window, Qt::Key_Escape);
-    answer.stop();
-    EXPECT_EQ(seen, QStringList{"игра добавлена в топ-100"});
+    }
+
+    QTimer timer_;
+};
+
+// Ends a game that sent 16 rows: it enters the top-100 table through the name dialog.
+void EndAGameThatEntersTheTopList(ZEZUriViv& window)
+{
+    Press(window, Qt::Key_F2);
+    window.GameControl().State().Well(1).rowsSent = 16;
+    Press(window, Qt::Key_Escape);
+}
+
+TEST_F(MainWindowTest, aGameWithSixteenRowsSentEntersTheTopListThroughTheNameDialog)
+{
+    auto window = OpenWindow();
+    ModalAnswers answers;
+    EndAGameThatEntersTheTopList(*window);
+    EXPECT_EQ(answers.boxes, QStringList{"игра добавлена в топ-100"});
     EXPECT_EQ(window->Tops().EntryCount(), 1);
     EXPECT_EQ(window->Tops().FG().CellText(1, 1), "Игрок             ");
     EXPECT_TRUE(QFile::exists(Path("data/zrsim.dat")));
+}
+
+TEST_F(MainWindowTest, withoutADataFolderTheSkinsComeFromTheInstalledFolderAndTheFilesGoToTheUsersFolder)
+{
+    QTemporaryDir home;  // started from the menu: a working folder without Data/
+    const QString user = home.filePath(QStringLiteral("user/falblok"));
+    ModalAnswers answers;
+    auto window = OpenWindow(DataFolders(home.path(), QStringLiteral(FALBLOK_SOURCE_DIR "/Data"), user));
+    EXPECT_TRUE(answers.boxes.isEmpty());  // no box about a missing skin
+    EXPECT_FALSE(QFileInfo::exists(user));  // nothing is made before it is written
+
+    EndAGameThatEntersTheTopList(*window);
+    EXPECT_EQ(answers.boxes, QStringList{"игра добавлена в топ-100"});
+    TopList saved;
+    EXPECT_EQ(saved.LoadTopList(user + QStringLiteral("/zrsim.dat")).status, TopLoadStatus::Loaded);
+    EXPECT_EQ(saved.EntryCount(), 1);
+
+    window->GamePage().Button1->click();  // "Записать": the save dialog starts in the user's Save/
+    EXPECT_EQ(answers.fileDialogFolders, QStringList{user + QStringLiteral("/Save")});
+    EXPECT_TRUE(QFileInfo(user + QStringLiteral("/Save")).isDir());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"user"});
+}
+
+TEST_F(MainWindowTest, aMissingSkinIsReportedAtStartUpWithThePathItWasLookedFor)
+{
+    ASSERT_TRUE(QFile::remove(Path("Data/TN_skin.bmp")));
+    ModalAnswers answers;
+    auto window = OpenWindow(DataFolders(folder_.path(), QString(), QString()));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QDir::toNativeSeparators(Path("Data/TN_skin.bmp")))) << answers.boxes[0].toStdString();
+    Press(*window, Qt::Key_F2);  // the game plays on without tiles
+    EXPECT_EQ(window->StatusPanel(1).text(), "Game");
 }
 
 TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseWaitsForTheNextGame)
@@ -160,6 +223,41 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseWaitsForTheNextGame)
     Press(*window, Qt::Key_F2);
     EXPECT_EQ(State(*window).WellWidth, 64);
     EXPECT_EQ(window->GamePage().WellArea(1)->width(), 64 * 16);
+}
+
+TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGameF2Starts)
+{
+    auto window = OpenWindow();
+    Press(*window, Qt::Key_F2);
+    Press(*window, Qt::Key_P);
+    window->PageControl().setCurrentWidget(&window->SettingsPage());
+    TQmrNumEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
+    width->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), width);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("12"));
+    Press(*window, Qt::Key_F2);  // the edit still has the focus
+    EXPECT_EQ(State(*window).gameStatus, GameStatus::Running);
+    EXPECT_EQ(State(*window).WellWidth, 12);
+    EXPECT_EQ(window->GamePage().WellArea(1)->width(), 12 * 16);
+}
+
+TEST_F(MainWindowTest, theBlankItemsOfTheAboutMenuAreDisabled)
+{
+    auto window = OpenWindow();
+    QMenu* about = nullptr;
+    for (QAction* action : window->menuBar()->actions())
+        if (action->text() == "?")
+            about = action->menu();
+    ASSERT_NE(about, nullptr);
+    int blanks = 0;
+    for (QAction* item : about->actions()) {
+        if (item->isSeparator() || item->text() != " ")
+            continue;
+        ++blanks;
+        EXPECT_FALSE(item->isEnabled()) << "blank item " << blanks;
+    }
+    EXPECT_EQ(blanks, 3);
 }
 
 TEST_F(MainWindowTest, settingsSurviveASecondWindow)
@@ -243,8 +341,7 @@ TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
     const QImage before = window->Renderer().WellBuffer(2).copy();
     Press(*window, Qt::Key_F2);
     EXPECT_TRUE(State(*window).replayRunning);
-    QTest::qWaitFor([&] { return State(*window).Well(2).keyPresses >= 3; }, 3000);
-    EXPECT_GE(State(*window).Well(2).keyPresses, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return State(*window).Well(2).keyPresses >= 3; }, 3000));
     EXPECT_NE(window->Renderer().WellBuffer(2), before);
 }
 

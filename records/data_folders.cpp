@@ -1,0 +1,42 @@
+#include "records/data_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "records/data_path.h"
+
+namespace falblok {
+
+DataFolders::DataFolders(const QString& workingFolder, QString installedFolder, QString userFolder)
+    : installed_(std::move(installedFolder))
+{
+    const QString data = ResolveDataPath(workingFolder, DataFolderName.toString());
+    if (QFileInfo(data).isDir())
+        workingData_ = data;
+    files_ = workingData_.isEmpty() ? std::move(userFolder) : workingData_;
+}
+
+QString DataFolders::SkinPath(const QString& fileName) const
+{
+    const QString inData = workingData_.isEmpty() ? QString() : ResolveDataPath(workingData_, fileName);
+    if (!inData.isEmpty() && QFileInfo::exists(inData))
+        return inData;
+    const QString installed = installed_.isEmpty() ? QString() : ResolveDataPath(installed_, fileName);
+    if (!installed.isEmpty() && QFileInfo::exists(installed))
+        return installed;
+    return inData.isEmpty() ? installed : inData;
+}
+
+QString DataFolders::FilePath(const QString& relativePath) const
+{
+    return ResolveDataPath(files_, relativePath);
+}
+
+bool DataFolders::MakeFolder(const QString& relativeFolder) const
+{
+    if (files_.isEmpty())
+        return false;
+    return QDir().mkpath(relativeFolder.isEmpty() ? files_ : FilePath(relativeFolder));
+}
+
+}  // namespace falblok
