@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -36,21 +37,24 @@ bool Commit(QSaveFile& file, const QString& path)
     return file.commit() && SyncFolderOf(path);
 }
 
-}  // namespace
-
-bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes)
+// Whether the files at `a` and `b` can both be read and hold the same bytes.
+bool SameBytes(const QString& a, const QString& b)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
         return false;
-    return Commit(file, path);
+    while (!first.atEnd()) {
+        const QByteArray chunk = first.read(1 << 20);
+        if (chunk.isEmpty() || chunk != second.read(chunk.size()))
+            return false;
+    }
+    return first.error() == QFileDevice::NoError && second.atEnd();
 }
 
-bool BackUpFile(const QString& path, const QString& backupPath)
+bool CopyAtomically(const QString& path, const QString& backupPath)
 {
     QFile original(path);
-    if (!original.exists())
-        return true;
     if (!original.open(QIODevice::ReadOnly))
         return false;
     QSaveFile backup(backupPath);
@@ -65,6 +69,36 @@ bool BackUpFile(const QString& path, const QString& backupPath)
     if (original.error() != QFileDevice::NoError)
         return false;
     return Commit(backup, backupPath);
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    return Commit(file, path);
+}
+
+QString BackupPathFor(const QString& path)
+{
+    QString candidate = path + QStringLiteral(".bak");
+    for (int number = 2; QFileInfo::exists(candidate) && !SameBytes(path, candidate); ++number)
+        candidate = path + QStringLiteral(".%1.bak").arg(number);
+    return candidate;
+}
+
+bool KeepAside(const QString& path, const QString& backupPath)
+{
+    if (CopyAtomically(path, backupPath))
+        return true;
+    // The file cannot be read: it is kept by its name alone. rename(2) needs no reading,
+    // and a backup it replaces holds the same bytes.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) != 0)
+        return false;
+    (void)SyncFolderOf(backupPath);  // the file is kept under one name or the other
+    return true;
 }
 
 }  // namespace falblok

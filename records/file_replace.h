@@ -13,9 +13,16 @@ namespace falblok {
 // cut).
 [[nodiscard]] bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes);
 
-// Copies the file at `path` to `backupPath` in the same atomic way, replacing an older
-// backup; `path` itself is not touched. When `path` does not exist there is nothing to
-// keep, which counts as success.
-[[nodiscard]] bool BackUpFile(const QString& path, const QString& backupPath);
+// The name the file at `path` is kept aside under: `path` + ".bak", or when that name
+// holds another file, `path` + ".2.bak", ".3.bak" and so on, the first that is free or
+// already holds the same bytes. So an earlier backup is only ever replaced by a copy of
+// the same file.
+[[nodiscard]] QString BackupPathFor(const QString& path);
+
+// Keeps the existing file at `path` as `backupPath` (see BackupPathFor): a copy made in
+// the same atomic way, `path` itself untouched; when the file cannot be copied (it
+// cannot be read, say), the file itself is renamed to `backupPath`. False only when the
+// file is still at `path` and no backup of it was made.
+[[nodiscard]] bool KeepAside(const QString& path, const QString& backupPath);
 
 }  // namespace falblok

@@ -142,19 +142,20 @@ public:
     // Replaces the table with the file at `filePath` (see TopLoadStatus for what each
     // kind of file gives). Never reads outside the file or its body. A file that exists
     // but was not taken whole is remembered: the first SaveTopList to the same path
-    // keeps a copy of it as `filePath` + ".bak" before replacing it.
+    // keeps it aside (KeepAside, under BackupPathFor's name) before replacing it.
     [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath);
     // The same with the file already read by ReadTopFileContent(filePath).
     [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath, const TopFileContent& content);
 
     // Writes the table to `filePath` in entry order (nothing at all when there are no
-    // entries). Shows the status text "Запись игры в топ-100" first; then, after
-    // keeping a backup of a file the load did not take whole, replaces the file
-    // atomically and makes the replacement durable. Success shows the message "игра
-    // добавлена в топ-100"; any failure shows the error box "Ошибка записи в
-    // файл...\n(проверьте атрибуты файла \"zrsim.dat\")" with caption "Ошибка!" and
-    // leaves the file as it was. The table itself is never changed, so a failed
-    // save's entries are written by the next one.
+    // entries). Shows the status text "Запись игры в топ-100" first. A file the load
+    // did not take whole is then kept aside, copied or, when it cannot be read,
+    // renamed, and a message tells the player where it went (once: later saves have
+    // nothing to keep). Then the file is replaced atomically and the replacement made
+    // durable. Success shows the message "игра добавлена в топ-100"; any failure shows
+    // the error box "Ошибка записи в файл...\n(проверьте атрибуты файла \"zrsim.dat\")"
+    // with caption "Ошибка!" and leaves the file as it was. The table itself is never
+    // changed, so a failed save's entries are written by the next one.
     TopSaveOutcome SaveTopList(const QString& filePath, MessagePort& messages);
 
 private:

@@ -41,16 +41,17 @@ std::optional<QByteArray> ReadTopFile(QFile& file)
     return image;
 }
 
-QString BackupPath(const QString& filePath)
-{
-    return filePath + QStringLiteral(".bak");
-}
-
 QString DamagedBodyReport(const QString& filePath)
 {
     return QStringLiteral("Файл \"%1\" повреждён, таблица топ-100 не загружена.\n"
                           "Перед первой записью в топ-100 он будет сохранён как \"%2\".")
-        .arg(QDir::toNativeSeparators(filePath), QFileInfo(BackupPath(filePath)).fileName());
+        .arg(QDir::toNativeSeparators(filePath), QFileInfo(BackupPathFor(filePath)).fileName());
+}
+
+QString KeptAsideReport(const QString& backupPath)
+{
+    return QStringLiteral("Прежний файл топ-100 не был прочитан целиком и сохранён как \"%1\".")
+        .arg(QDir::toNativeSeparators(backupPath));
 }
 
 }  // namespace
@@ -148,7 +149,12 @@ TopSaveOutcome TopList::SaveTopList(const QString& filePath, MessagePort& messag
     messages.ShowStatusText(QStringLiteral("Запись игры в топ-100"));
     bool saved = true;
     if (!fileToBackUp_.isEmpty() && SameFile(fileToBackUp_, filePath)) {
-        saved = BackUpFile(filePath, BackupPath(filePath));
+        if (QFileInfo::exists(filePath)) {
+            const QString backupPath = BackupPathFor(filePath);
+            saved = KeepAside(filePath, backupPath);
+            if (saved)
+                messages.ShowMessage(KeptAsideReport(backupPath));
+        }
         if (saved)
             fileToBackUp_.clear();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -190,7 +191,13 @@ TEST_F(TopListTest, theDamagedBodyReportNamesTheFileAndItsBackup)
                                       .arg(QDir::toNativeSeparators(TopFile())));
 }
 
-TEST_F(TopListTest, aFileNotTakenWholeIsBackedUpOnceBeforeItIsFirstReplaced)
+QString KeptAsideText(const QString& backupPath)
+{
+    return QStringLiteral("Прежний файл топ-100 не был прочитан целиком и сохранён как \"%1\".")
+        .arg(QDir::toNativeSeparators(backupPath));
+}
+
+TEST_F(TopListTest, aFileNotTakenWholeIsKeptAsideOnceBeforeItIsFirstReplaced)
 {
     QByteArray damaged = FileOfBody(Body(NumberedRows(2)));
     damaged[60] ^= 0x33;
@@ -204,21 +211,86 @@ TEST_F(TopListTest, aFileNotTakenWholeIsBackedUpOnceBeforeItIsFirstReplaced)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
+        QFile::remove(Backup());
         WriteBytes(TopFile(), c.bytes);
-        WriteBytes(Backup(), "an older backup");
         TopList list;
         (void)list.LoadTopList(TopFile());
         AddEntry(list, "new", RecordStream(1, {6}));
+        MemoryForm messages;
 
-        ASSERT_EQ(list.SaveTopList(TopFile(), form), TopSaveOutcome::Saved);
+        ASSERT_EQ(list.SaveTopList(TopFile(), messages), TopSaveOutcome::Saved);
         EXPECT_EQ(ReadBytes(Backup()), c.bytes);
+        EXPECT_EQ(messages.messages, (QStringList{KeptAsideText(Backup()), "игра добавлена в топ-100"}));
         TopList saved;
         EXPECT_EQ(saved.LoadTopList(TopFile()).status, TopLoadStatus::Loaded);
 
-        // The backup keeps the file as it was found, not the table written since.
-        ASSERT_EQ(list.SaveTopList(TopFile(), form), TopSaveOutcome::Saved);
+        // The backup keeps the file as it was found, not the table written since, and
+        // the player is told only once.
+        ASSERT_EQ(list.SaveTopList(TopFile(), messages), TopSaveOutcome::Saved);
         EXPECT_EQ(ReadBytes(Backup()), c.bytes);
+        EXPECT_EQ(messages.messages.count(KeptAsideText(Backup())), 1);
     }
+}
+
+// An earlier backup holds a file the player may still want: only a copy of the same
+// file replaces it; another file goes beside it under the next free name.
+TEST_F(TopListTest, anEarlierBackupIsReplacedOnlyByACopyOfTheSameFile)
+{
+    const QByteArray damaged = Header + "not a container";
+    const struct {
+        const char* backups;
+        std::vector<QByteArray> existing;  // .bak, .2.bak, ...
+        QString keptAs;
+    } cases[] = {
+        {"a backup of the same file", {damaged}, "zrsim.dat.bak"},
+        {"an older backup of another file", {"an older backup"}, "zrsim.dat.2.bak"},
+        {"two older backups", {"first", "second"}, "zrsim.dat.3.bak"},
+        {"an older one and one of the same file", {"first", damaged}, "zrsim.dat.2.bak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.backups);
+        QTemporaryDir work;
+        const QString topFile = work.filePath("zrsim.dat");
+        WriteBytes(topFile, damaged);
+        std::vector<QString> backups;
+        for (size_t i = 0; i < c.existing.size(); ++i) {
+            backups.push_back(work.filePath(i == 0 ? QStringLiteral("zrsim.dat.bak")
+                                                   : QStringLiteral("zrsim.dat.%1.bak").arg(i + 1)));
+            WriteBytes(backups.back(), c.existing[i]);
+        }
+        TopList list;
+        EXPECT_TRUE(list.LoadTopList(topFile).errorReport.endsWith("\"" + c.keptAs + "\"."));
+        AddEntry(list, "new", RecordStream(1, {6}));
+        MemoryForm messages;
+
+        ASSERT_EQ(list.SaveTopList(topFile, messages), TopSaveOutcome::Saved);
+
+        EXPECT_EQ(ReadBytes(work.filePath(c.keptAs)), damaged);
+        EXPECT_EQ(messages.messages.value(0), KeptAsideText(work.filePath(c.keptAs)));
+        for (size_t i = 0; i < backups.size(); ++i)
+            EXPECT_EQ(ReadBytes(backups[i]), c.existing[i]) << "backup " << i + 1;
+    }
+}
+
+// A file that cannot even be read (here a folder stands in its place, as file
+// permissions do not stop root) cannot be copied aside: it is renamed instead, and the
+// new table is written all the same.
+TEST_F(TopListTest, aFileThatCannotBeCopiedIsRenamedAsideAndTheTableStillWritten)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("zrsim.dat/the player's things"));
+    TopList list;
+    EXPECT_EQ(list.LoadTopList(TopFile()).status, TopLoadStatus::Unreadable);
+    AddEntry(list, "new", RecordStream(1, {6}));
+    MemoryForm messages;
+
+    ASSERT_EQ(list.SaveTopList(TopFile(), messages), TopSaveOutcome::Saved);
+
+    EXPECT_TRUE(QFileInfo::exists(Backup() + "/the player's things"));
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(messages.messages, (QStringList{KeptAsideText(Backup()), "игра добавлена в топ-100"}));
+    TopList saved;
+    EXPECT_EQ(saved.LoadTopList(TopFile()).status, TopLoadStatus::Loaded);
+    EXPECT_EQ(saved.EntryCount(), 1);
 }
 
 TEST_F(TopListTest, aSoundFileOrNoFileIsReplacedWithoutBackup)

@@ -77,7 +77,9 @@ TEST(Truncation, aTopFileCutAtAnyLengthLoadsWithoutHarmAndIsKeptAtTheNextSave)
         ASSERT_EQ(loaded.errorReport.isEmpty(), loaded.status != TopLoadStatus::Damaged);
         if (length % 97 != 0 || length == static_cast<qsizetype>(TopFileHeader.size()))
             continue;
-        // The first save keeps the player's cut file beside the new one.
+        // The first save keeps the player's cut file beside the new one (each cut is a
+        // table of its own: the backup of the last one goes first).
+        QFile::remove(path + QStringLiteral(".bak"));
         QStringList row;
         for (int column = 0; column < TopColumnCount; ++column)
             row << TopCellText(column, QStringLiteral("1"));
