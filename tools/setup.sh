@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core libx11-dev libxtst-dev
     clang libclang-rt-14-dev
+    dpkg-dev
 )
 missing=()
 for package in "${packages[@]}"; do
