@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/check.h"
 
 namespace falblok {
 
@@ -15,7 +16,7 @@ inline constexpr int GridLast = 64;
 inline constexpr int GridSize = GridLast - GridFirst + 1;  // 67
 
 // A 67 x 67 byte grid addressed by (row, column), both -2..64. Every access inside
-// the engine stays in that range; the assertion guards that promise in checked builds.
+// the engine stays in that range; a check guards that promise in every build.
 class CellGrid {
 public:
     [[nodiscard]] static constexpr bool Contains(int row, int column)
@@ -25,13 +26,13 @@ public:
 
     uint8_t& at(int row, int column)
     {
-        assert(Contains(row, column));
+        FALBLOK_CHECK(Contains(row, column));
         return data_[static_cast<std::size_t>(row - GridFirst)][static_cast<std::size_t>(column - GridFirst)];
     }
 
     [[nodiscard]] uint8_t at(int row, int column) const
     {
-        assert(Contains(row, column));
+        FALBLOK_CHECK(Contains(row, column));
         return data_[static_cast<std::size_t>(row - GridFirst)][static_cast<std::size_t>(column - GridFirst)];
     }
 

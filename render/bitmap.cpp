@@ -1,8 +1,9 @@
 #include "render/bitmap.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
+
+#include "engine/check.h"
 
 namespace falblok {
 namespace {
@@ -33,7 +34,7 @@ void CopyRect(QImage& destination, int dx, int dy, const QImage& source, int sx,
     ClipAxis(dy, sy, height, destination.height(), source.height());
     if (width <= 0 || height <= 0)
         return;  // includes an empty (null) bitmap on either side
-    assert(destination.format() == BitmapFormat && source.format() == BitmapFormat);
+    FALBLOK_CHECK(destination.format() == BitmapFormat && source.format() == BitmapFormat);
 
     constexpr int PixelBytes = 4;
     const qsizetype sourceStride = source.bytesPerLine();

@@ -1,7 +1,6 @@
 #include "render/well_renderer.h"
 
-#include <cassert>
-
+#include "engine/check.h"
 #include "render/bitmap.h"
 
 namespace falblok {
@@ -100,7 +99,7 @@ void WellRenderer::DrawPreview(int well)
 
 const QImage& WellRenderer::Tile(int colour) const
 {
-    assert(colour >= 0 && colour < BlockTileCount);
+    FALBLOK_CHECK(colour >= 0 && colour < BlockTileCount);
     return tiles_.BlockTiles()[static_cast<std::size_t>(colour)];
 }
 

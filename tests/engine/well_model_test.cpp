@@ -1,9 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/cell_grid.h"
+
 #include "tests/support/well_text.h"
 
 namespace falblok::test {
 namespace {
+
+// The bounds of the grids are checked in every build type, Release included: a cell
+// outside them stops the program instead of reaching memory that is not the grid's.
+TEST(CellGridDeathTest, aCellOutsideTheGridStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CellGrid grid;
+    for (const auto& [row, column] : {std::pair{GridLast + 1, 0}, {0, GridFirst - 1}, {GridFirst - 1, GridLast}})
+        EXPECT_DEATH((void)std::as_const(grid).at(row, column), "check failed: Contains\\(row, column\\)")
+            << row << ", " << column;
+    EXPECT_DEATH(grid.at(GridLast, GridLast + 1) = 1, "check failed");
+    EXPECT_EQ(grid.at(GridFirst, GridLast), 0);  // the corners are inside
+}
 
 TEST(WellModel, everyKindSpawnsWithItsFirstBlockRowInTheTopRow)
 {
