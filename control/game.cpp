@@ -1,14 +1,9 @@
 #include "control/game.h"
 
 #include "records/archive.h"
+#include "engine/time_units.h"
 
 namespace falblok {
-namespace {
-
-constexpr double MillisecondsPerDay = 86400000.0;
-
-}  // namespace
-
 Game::Game(const GamePorts& ports)
     : ports_(ports),
       engine_(state_, *this, ports.painter),
@@ -75,7 +70,7 @@ void Game::M_NewClick()
                         Label::L_MaxSendTm})
         form.SetLabelText(label, QStringLiteral("?"));
     state_.actionQueue.clear();
-    state_.gravityInterval = timers.TimerInterval(Timer::Timer1) / MillisecondsPerDay;
+    state_.gravityInterval = timers.TimerInterval(Timer::Timer1) / static_cast<double>(MillisecondsPerDay);
     // Setting the interval twice restarts Timer2's period: the first time mark comes
     // one full period after this moment, also when New interrupts a running game.
     state_.markInterval = timers.TimerInterval(Timer::Timer2);

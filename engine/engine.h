@@ -2,14 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/action_codes.h"
 #include "engine/engine_ports.h"
 #include "engine/game_state.h"
 
 namespace falblok {
-
-// Action codes of the game record that the engine itself writes.
-inline constexpr uint8_t acDrop = 6;
-inline constexpr uint8_t acGarbage = 8;  // + rows received
 
 // The rules of both wells: pieces, moves, drops, locking, row clearing and garbage.
 // Works on a GameState it does not own; reaches the screen, the record and the game

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/time_units.h"
 #include "ports/clock_port.h"
 #include "ports/timer_port.h"
 
@@ -45,7 +46,7 @@ class ManualClock final : public ClockPort {
 public:
     [[nodiscard]] double NowDays() const override { return now; }
     [[nodiscard]] uint32_t UtcMillisecondsSinceMidnight() const override { return utcMilliseconds; }
-    void AdvanceMilliseconds(double milliseconds) { now += milliseconds / 86400000.0; }
+    void AdvanceMilliseconds(double milliseconds) { now += milliseconds / static_cast<double>(MillisecondsPerDay); }
 
     double now = 46000.5;  // a local date-time in days
     uint32_t utcMilliseconds = 0;

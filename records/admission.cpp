@@ -12,6 +12,7 @@
 #include "records/cp1251_field.h"
 #include "records/history.h"
 #include "records/top_list.h"
+#include "engine/time_units.h"
 
 namespace falblok {
 namespace {
@@ -23,7 +24,6 @@ constexpr int NameColumn = 1;
 constexpr int NotesColumn = 15;
 constexpr int RankKeyBytes = 18;
 
-constexpr qint64 MillisecondsPerDay = 86400000;
 
 // The rank of a row: send speed, rows sent and drop speed, as the bytes of the cells
 // (right-aligned, so spaces come before the decimal separator and the digits).

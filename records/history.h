@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/action_codes.h"
+
 namespace falblok {
 
 class MessagePort;
-
-// Action codes of the game record (4 bits each).
-inline constexpr uint8_t acTimeMark = 0;
-inline constexpr uint8_t acRotate = 1;
-inline constexpr uint8_t acMoveRight = 2;
-inline constexpr uint8_t acMoveLeft = 3;
-inline constexpr uint8_t acSlideRight = 4;
-inline constexpr uint8_t acSlideLeft = 5;
-// acDrop (6) and acGarbage (8 + rows) are defined with the engine, which writes them.
-inline constexpr uint8_t acStepDown = 7;
 
 // The record of one game in the player's well: pages of 4-bit codes and the seed of
 // the game's pieces. Page p holds 600 codes in its first 300 bytes; the code at bit

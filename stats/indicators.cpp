@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "stats/number_format.h"
+#include "engine/time_units.h"
 
 namespace falblok {
 
@@ -95,7 +96,7 @@ void Indicators::RefreshGeneratorOpponent()
     // filled by now. The opponent's drop speed stays as the game's start set it.
     WellState& opponent = state_.Well(2);
     const int32_t fourRate = Product32(form_.IntValue(NumEdit::E_AddRub), 4);
-    const int32_t expected = RoundHalfEven(static_cast<long double>(fourRate) * state_.elapsedTime * 24 * 60
+    const int32_t expected = RoundHalfEven(static_cast<long double>(fourRate) * state_.elapsedTime * HoursPerDay * MinutesPerHour
                                            / state_.WellWidth);
     form_.SetLabelText(Label::L_Cleared2, QString::number(expected));
     form_.SetLabelText(Label::L_Sended2, QString::number(opponent.rowsSent));
@@ -111,14 +112,14 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     static constexpr SpeedScale SendScale{NumEdit::E_Snd1, NumEdit::E_Snd2, 50};
     const SpeedScale& scale = kind == SpeedKind::Drop ? DropScale : SendScale;
 
-    const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * 24 * 60));
+    const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour));
     form_.SetGaugeProgress(gauge, RoundHalfEven(speed));
     SetOneDecimal(speedLabel, speed);
     // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
-    if (speed > maxValue && state_.elapsedTime > 3.0L / (24 * 60 * 60)) {
+    if (speed > maxValue && state_.elapsedTime > 3.0L / (HoursPerDay * MinutesPerHour * SecondsPerMinute)) {
         maxValue = speed;
         SetOneDecimal(maxLabel, maxValue);
-        maxTime = static_cast<double>(static_cast<long double>(state_.elapsedTime) * 24 * 60 * 60);
+        maxTime = static_cast<double>(static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour * SecondsPerMinute);
         SetOneDecimal(timeLabel, maxTime);
     }
 

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/time_units.h"
+
 namespace falblok {
 
 namespace {
 
-constexpr int64_t MillisecondsPerDay = 86400000;
 
 const QLocale& PlainNumbers()
 {
