@@ -6,6 +6,7 @@
 
 #include "headless/manual_timers.h"
 #include "headless/memory_form.h"
+#include "headless/stored_status.h"
 #include "stats/indicators.h"
 
 namespace {
@@ -23,11 +24,12 @@ void BM_RefreshIndicators(benchmark::State& run)
     falblok::GameState game;
     falblok::MemoryForm form;
     falblok::ManualClock clock;
-    falblok::Indicators indicators(game, form, clock, QLocale::system());
+    falblok::StoredStatus status;
+    falblok::Indicators indicators(game, status, form, clock, QLocale::system());
     game.replayRunning = true;
     FillWell(game.Well(1), 180);
     FillWell(game.Well(2), 150);
-    form.SetEnabled(falblok::Control::PageCtrl, false);
+    status.status = falblok::GameStatus::Running;
     game.startTime = clock.now;
     clock.AdvanceMilliseconds(95000);
 

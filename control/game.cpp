@@ -81,7 +81,6 @@ void Game::M_NewClick()
     timers.SetTimerInterval(Timer::Timer3, 20);
     state_.startTime = ports_.clock.NowDays();
     SetPlaying(true);
-    state_.gameStatus = GameStatus::Running;
 }
 
 void Game::ResetOpponentLabels()
@@ -106,6 +105,7 @@ void Game::ResetOpponentLabels()
 
 void Game::SetPlaying(bool running)
 {
+    status_ = running ? GameStatus::Running : GameStatus::Paused;
     FormPort& form = ports_.form;
     TimerPort& timers = ports_.timers;
     form.SetEnabled(Control::PageCtrl, !running);
@@ -161,13 +161,12 @@ void Game::PauseGame()
         return;
     SetPlaying(false);
     ports_.form.SetStatusPanel1(QStringLiteral("Pause"));
-    state_.gameStatus = GameStatus::Paused;
 }
 
 void Game::ResumeGame()
 {
     FormPort& form = ports_.form;
-    if (Running() || form.StatusPanel1() != QStringLiteral("Pause"))
+    if (status_ != GameStatus::Paused)
         return;
     // The paused time does not count: playing time goes on from the last refresh.
     state_.startTime = ports_.clock.NowDays() - state_.elapsedTime;
@@ -179,7 +178,6 @@ void Game::ResumeGame()
     if (state_.opponentSpeed > 0 && !form.Checked(CheckBox::CB_Rubb))
         state_.opponentSpeed = 0;
     SetPlaying(true);
-    state_.gameStatus = GameStatus::Running;
 }
 
 void Game::EndGame(int well)
@@ -193,11 +191,11 @@ void Game::EndGame(int well)
 void Game::GameOver(int reason)
 {
     FormPort& form = ports_.form;
-    // An enabled tab control means no game is running: a second request is ignored.
-    if (form.IsEnabled(Control::PageCtrl))
+    // Only a running game ends: a second request, or one during a pause, is ignored.
+    if (status_ != GameStatus::Running)
         return;
     SetPlaying(false);
-    state_.gameStatus = GameStatus::Over;
+    status_ = GameStatus::Over;
     lastGameOverReason_ = reason;
     ports_.results.RefreshIndicators();
     form.SetStatusPanel1(QString());

@@ -4,6 +4,7 @@
 #include "control/keyboard.h"
 #include "control/replay.h"
 #include "engine/engine.h"
+#include "engine/game_status.h"
 #include "ports/clock_port.h"
 #include "ports/form_port.h"
 #include "ports/timer_port.h"
@@ -24,7 +25,7 @@ struct GamePorts {
 // The game's lifecycle: start-up seeding, new game, the three timers, pause and
 // resume, and the end of a game. Owns the game state, the engine, both records, the
 // replay and the key handler; reaches the window only through its ports.
-class Game final : private EngineHost {
+class Game final : private EngineHost, public GameStatusSource {
 public:
     explicit Game(const GamePorts& ports);
     Game(const Game&) = delete;
@@ -35,8 +36,6 @@ public:
 
     // Menu File > New (F2): starts a game from any status.
     void M_NewClick();
-    // The only switch of the Running state.
-    void SetPlaying(bool running);
     void Timer1Timer();
     // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row
     // step once `intervalPassed` (the gravity interval has passed since the spawn).
@@ -62,8 +61,10 @@ public:
     void FormKeyDown(uint16_t key) { keys_.FormKeyDown(key); }
     void KeySetUpClick(KeyField field) { keys_.KeySetUpClick(field); }
 
-    // Running, as the key handler tests it: Timer1 is enabled.
-    [[nodiscard]] bool Running() const { return ports_.timers.TimerEnabled(Timer::Timer1); }
+    // Idle before the first game, then Running, Paused or Over; only this object
+    // changes it.
+    [[nodiscard]] GameStatus Status() const override { return status_; }
+    [[nodiscard]] bool Running() const { return status_ == GameStatus::Running; }
 
     GameState& State() { return state_; }
     [[nodiscard]] const GameState& State() const { return state_; }
@@ -83,6 +84,9 @@ private:
     [[nodiscard]] bool ColourMode() const override { return ports_.form.Checked(CheckBox::CB_Color); }
     [[nodiscard]] double Now() const override { return ports_.clock.NowDays(); }
 
+    // Starts or stops the timers and sets the controls for a running game (status
+    // Running) or a stopped one (Paused, until GameOver makes it Over).
+    void SetPlaying(bool running);
     void ChooseSeeds();
     void ResetOpponentLabels();
 
@@ -93,6 +97,7 @@ private:
     Engine engine_;
     OpponentReplay replay_;
     KeyHandler keys_;
+    GameStatus status_ = GameStatus::Idle;
     int lastGameOverReason_ = 0;
 };
 

@@ -81,7 +81,7 @@ void KeyHandler::IdleKey(uint16_t key)
         capturedKeyName_ = KeyDisplayName(key);
         capturedKey_ = key;
     }
-    if (IsPauseKey(key) && game_.Ports().form.StatusPanel1() == QStringLiteral("Pause"))
+    if (IsPauseKey(key) && game_.Status() == GameStatus::Paused)
         game_.ResumeGame();
 }
 

@@ -10,8 +10,6 @@
 
 namespace falblok {
 
-enum class GameStatus { Idle, Running, Paused, Over };
-
 // Game-wide state owned by the window (or by a headless front end). Plain data: the
 // rules that change it live in Engine and in the game control.
 struct GameState {
@@ -34,7 +32,6 @@ struct GameState {
     double pieceSpawnTime = 0;  // when the player's falling piece came into play
     double gravityInterval = 0;
 
-    GameStatus gameStatus = GameStatus::Idle;
     int32_t markInterval = 3000;  // ms between time marks
     int32_t opponentSpeed = 0;    // generator speed credited to the opponent
     bool seedRepeated = false;    // the game number was repeated on purpose

@@ -51,7 +51,7 @@ public:
     // O (ReplayTick), 1 2 3 (GeneratorRows). Other characters are no event.
     void ApplyToken(char token);
 
-    [[nodiscard]] bool GameOverTookEffect() const { return game.State().gameStatus == GameStatus::Over; }
+    [[nodiscard]] bool GameOverTookEffect() const { return game.Status() == GameStatus::Over; }
 
     MemoryForm form;
     ManualTimers timers;

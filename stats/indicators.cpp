@@ -37,16 +37,16 @@ int32_t RoundHalfEven(long double value)
 
 }  // namespace
 
-Indicators::Indicators(GameState& state, FormPort& form, ClockPort& clock, QLocale locale)
-    : state_(state), form_(form), clock_(clock), locale_(std::move(locale))
+Indicators::Indicators(GameState& state, const GameStatusSource& status, FormPort& form, ClockPort& clock,
+                       QLocale locale)
+    : state_(state), status_(status), form_(form), clock_(clock), locale_(std::move(locale))
 {
 }
 
 void Indicators::RefreshIndicators()
 {
-    // The tab control is disabled exactly while a game runs; in a pause and after the
-    // game the playing time keeps its last value.
-    if (!form_.IsEnabled(Control::PageCtrl))
+    // In a pause and after the game the playing time keeps its last value.
+    if (status_.Status() == GameStatus::Running)
         state_.elapsedTime = static_cast<double>(static_cast<long double>(clock_.NowDays()) - state_.startTime);
     // Not above 0: no playing time yet, or a clock set back since the start.
     if (!(state_.elapsedTime > 0))

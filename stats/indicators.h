@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "engine/game_status.h"
 #include "ports/clock_port.h"
 #include "ports/controls.h"
 #include "ports/form_port.h"
@@ -16,9 +17,10 @@ namespace falblok {
 // counters and the playing time, and the maxima live in the wells.
 class Indicators {
 public:
-    // All three references must outlive this object. `locale` gives the decimal
-    // separator of the one-decimal texts.
-    Indicators(GameState& state, FormPort& form, ClockPort& clock, QLocale locale = QLocale::system());
+    // All references must outlive this object. `locale` gives the decimal separator of
+    // the one-decimal texts.
+    Indicators(GameState& state, const GameStatusSource& status, FormPort& form, ClockPort& clock,
+               QLocale locale = QLocale::system());
 
     // While a game runs, advances `elapsedTime` to the clock; then, once some playing
     // time has passed, rewrites every label and gauge. With no playing time yet it
@@ -41,6 +43,7 @@ private:
     void SetOneDecimal(Label label, long double value);
 
     GameState& state_;
+    const GameStatusSource& status_;
     FormPort& form_;
     ClockPort& clock_;
     QLocale locale_;

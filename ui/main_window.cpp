@@ -45,7 +45,7 @@ ZEZUriViv::ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings)
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
     admission_ = std::make_unique<TopAdmission>(topList_, game_->State(), game_->PlayerRecord(),
                                                 game_->OpponentRecord(), *form_, clock_, folders_);
-    indicators_ = std::make_unique<Indicators>(game_->State(), *form_, clock_);
+    indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(game_->State(), *form_, *statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
 
@@ -109,7 +109,7 @@ void ZEZUriViv::LoadSkin()
 
 void ZEZUriViv::BuildTiles()
 {
-    BuildTiles(game_->State().gameStatus == GameStatus::Paused ? TileSizes::OfPausedGame : TileSizes::FromSettings);
+    BuildTiles(game_->Status() == GameStatus::Paused ? TileSizes::OfPausedGame : TileSizes::FromSettings);
 }
 
 void ZEZUriViv::BuildTiles(TileSizes sizes)

@@ -20,7 +20,7 @@ public:
     void Wire(HeadlessSession& session, const QString& workingFolder)
     {
         Game& game = session.game;
-        indicators_ = std::make_unique<Indicators>(game.State(), session.form, session.clock, QLocale::c());
+        indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.clock, QLocale::c());
         admission_ = std::make_unique<TopAdmission>(tops, game.State(), game.PlayerRecord(), game.OpponentRecord(),
                                                     session.form, session.clock,
                                                     DataFolders(workingFolder, QString(), QString()), QLocale::c());

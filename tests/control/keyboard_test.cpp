@@ -113,7 +113,7 @@ TEST_F(KeyboardTest, remappedLayoutUsesTheFieldsInTheirOrder)
 TEST_F(KeyboardTest, escEndsTheGameAtOnce)
 {
     bench.Play("E");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Over);
+    EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{false});
     EXPECT_EQ(bench.Player().keyPresses, 0);
 }
@@ -123,7 +123,7 @@ TEST_F(KeyboardTest, lateCodeOfTheKeyThatToppedOutIsStillAppended)
     // The piece cannot fall and locks at the top; the next one has no room.
     SetBottomRows(bench.State(), 1, std::vector<std::string>(18, "#########."));
     bench.Play("C");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Over);
+    EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.Codes(), std::vector<int>{acDrop});
 }
 
@@ -174,7 +174,7 @@ TEST_F(KeyCaptureTest, captureEndedByF1InAPauseAlsoResumes)
     bench.Play("P");
     Capture({vk::F1});
     EXPECT_EQ(bench.session.form.KeyTag(KeyField::L_Key_Drop), vk::F1);
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Running);
+    EXPECT_EQ(bench.Status(), GameStatus::Running);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Lifecycle, newGameSetsStatusControlsTimersAndLabels)
     EXPECT_EQ(timers.TimerInterval(Timer::Timer2), 3000);
     EXPECT_EQ(timers.TimerInterval(Timer::Timer3), 20);
     EXPECT_DOUBLE_EQ(bench.State().gravityInterval, 700 / 86400000.0);
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Running);
+    EXPECT_EQ(bench.Status(), GameStatus::Running);
     EXPECT_EQ(bench.State().startTime, bench.session.clock.now);
     for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
                         Label::L_MaxSendTm})
@@ -140,7 +140,7 @@ TEST(Lifecycle, pauseKeepsThePlayingTimeAndResumeGoesOnFromIt)
     bench.State().elapsedTime = 0.25 / 1440;  // as the last refresh left it
     bench.Play("P");
     EXPECT_EQ(form.StatusPanel1(), "Pause");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Paused);
+    EXPECT_EQ(bench.Status(), GameStatus::Paused);
     EXPECT_TRUE(form.IsEnabled(Control::PageCtrl));
     EXPECT_TRUE(form.IsEnabled(Control::Button1));
     EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Timer1));
@@ -150,7 +150,7 @@ TEST(Lifecycle, pauseKeepsThePlayingTimeAndResumeGoesOnFromIt)
     EXPECT_TRUE(bench.Codes().empty());
     bench.Play("P");
     EXPECT_EQ(form.StatusPanel1(), "Game");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Running);
+    EXPECT_EQ(bench.Status(), GameStatus::Running);
     EXPECT_NEAR(bench.session.clock.now - bench.State().startTime, 0.25 / 1440, 1e-9);
 }
 
@@ -174,7 +174,7 @@ TEST(Lifecycle, pauseKeyBeforeAnyGameDoesNothing)
     GameBench bench;
     bench.Play("P");
     EXPECT_EQ(bench.session.form.StatusPanel1(), "");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Idle);
+    EXPECT_EQ(bench.Status(), GameStatus::Idle);
     EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Timer1));
 }
 
@@ -185,7 +185,7 @@ TEST(Lifecycle, escAfterTwentyRowsAgainstTenIsAWinThatGoesToTheTopList)
     bench.Player().rowsSent = 20;
     bench.State().Well(2).rowsSent = 10;
     bench.Play("E");
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Over);
+    EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.session.form.StatusPanel1(), "");
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
     EXPECT_EQ(bench.results.admissions, 1);
@@ -232,7 +232,7 @@ TEST(Lifecycle, secondGameOverRequestIsIgnoredAndOpponentTopOutArrivesPosted)
     GameBench bench;
     bench.NewGame();
     bench.session.game.EndGame(2);
-    EXPECT_EQ(bench.State().gameStatus, GameStatus::Running);  // posted, not yet handled
+    EXPECT_EQ(bench.Status(), GameStatus::Running);  // posted, not yet handled
     bench.session.DeliverPosted();
     EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});

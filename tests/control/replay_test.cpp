@@ -96,7 +96,7 @@ TEST_F(ReplayTest, replayEndsQuietlyAfterTheLastCodeOfAPartialPage)
     bench.Play("O");
     EXPECT_FALSE(Timers().TimerEnabled(Timer::Timer3));
     EXPECT_EQ(State().actionsDecoded, 601);
-    EXPECT_EQ(State().gameStatus, GameStatus::Running);
+    EXPECT_EQ(bench.Status(), GameStatus::Running);
 }
 
 TEST_F(ReplayTest, secondGameWithTheSameEntryReplaysItFromTheStart)
@@ -113,9 +113,9 @@ TEST_F(ReplayTest, secondGameWithTheSameEntryReplaysItFromTheStart)
 TEST_F(ReplayTest, opponentsTopOutEndsTheGameWhenThePostedMessageArrives)
 {
     Race(std::vector<uint8_t>(40, 6));
-    for (int i = 0; i < 40 && State().gameStatus == GameStatus::Running; ++i)
+    for (int i = 0; i < 40 && bench.Status() == GameStatus::Running; ++i)
         bench.Play("O");
-    EXPECT_EQ(State().gameStatus, GameStatus::Over);
+    EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
     EXPECT_FALSE(Timers().TimerEnabled(Timer::Timer3));
@@ -128,7 +128,7 @@ TEST_F(ReplayTest, foreignRecordCannotCarryThePieceOutOfTheGrid)
     codes.insert(codes.end(), 80, acMoveRight);
     codes.insert(codes.end(), {acRotate, acSlideRight, acDrop, 12, 13, 14});
     Race(codes);
-    while (Timers().TimerEnabled(Timer::Timer3) && State().gameStatus == GameStatus::Running)
+    while (Timers().TimerEnabled(Timer::Timer3) && bench.Status() == GameStatus::Running)
         bench.Play("OM");
     EXPECT_GE(State().Well(2).pieceX / State().BlockSize, -3);
 }
@@ -140,7 +140,7 @@ TEST(ReplayRoundTrip, replayedGameRebuildsThePlayersWell)
     GameBench played;
     played.NewGame(77);
     played.Play("LLLLC RRRRC UUC SL G ULLC RRRC LLC M RC SRX G DDDD UUU RRRRRC LLLLLC SLL C URC ULLLLC M SRG RRC LLC");
-    ASSERT_EQ(played.State().gameStatus, GameStatus::Running);
+    ASSERT_EQ(played.Status(), GameStatus::Running);
     const THistory record = played.session.game.PlayerRecord();
 
     GameBench replayed;

@@ -8,6 +8,7 @@
 
 #include "headless/manual_timers.h"
 #include "headless/memory_form.h"
+#include "headless/stored_status.h"
 
 namespace falblok {
 namespace {
@@ -22,13 +23,13 @@ constexpr double BinarySeconds = 84.375;
 struct GameTab {
     GameTab() { form.SetChecked(CheckBox::CB_Rubb, false); }
 
-    // The game control's part: the tab control is disabled while a game runs.
+    // The game control's part: the status.
     void Start()
     {
-        form.SetEnabled(Control::PageCtrl, false);
+        status.status = GameStatus::Running;
         state.startTime = clock.now;
     }
-    void Stop() { form.SetEnabled(Control::PageCtrl, true); }
+    void Stop() { status.status = GameStatus::Over; }
     void RefreshAfter(double seconds)
     {
         clock.AdvanceMilliseconds(seconds * 1000);
@@ -37,9 +38,10 @@ struct GameTab {
     [[nodiscard]] std::string Text(Label label) const { return form.LabelText(label).toStdString(); }
 
     GameState state;
+    StoredStatus status;
     MemoryForm form;
     ManualClock clock;
-    Indicators indicators{state, form, clock, QLocale::c()};
+    Indicators indicators{state, status, form, clock, QLocale::c()};
     WellState& player = state.Well(1);
     WellState& opponent = state.Well(2);
 };

@@ -24,6 +24,7 @@ struct GameBench {
     void Play(const std::string& keys);
 
     GameState& State() { return session.game.State(); }
+    [[nodiscard]] GameStatus Status() const { return session.game.Status(); }
     WellState& Player() { return State().Well(1); }
     std::vector<int> Codes();
 

@@ -105,12 +105,12 @@ TEST_F(MainWindowTest, pPausesAndResumesAndEscWritesTheVerdictsOverBothWells)
     Press(*window, Qt::Key_F2);
     Press(*window, Qt::Key_P);
     EXPECT_EQ(window->StatusPanel(1).text(), "Pause");
-    EXPECT_EQ(State(*window).gameStatus, GameStatus::Paused);
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Paused);
     Press(*window, Qt::Key_P);
     EXPECT_EQ(window->StatusPanel(1).text(), "Game");
 
     Press(*window, Qt::Key_Escape);
-    EXPECT_EQ(State(*window).gameStatus, GameStatus::Over);
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Over);
     const QPoint at = GameOverTextPosition(State(*window));
     const QRect text(at, QSize(8 * 16, 40));
     const QImage player = window->GamePage().WellArea(1)->grab().toImage();
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGam
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("12"));
     Press(*window, Qt::Key_F2);  // the edit still has the focus
-    EXPECT_EQ(State(*window).gameStatus, GameStatus::Running);
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Running);
     EXPECT_EQ(State(*window).WellWidth, 12);
     EXPECT_EQ(window->GamePage().WellArea(1)->width(), 12 * 16);
 }
