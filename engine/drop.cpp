@@ -27,10 +27,7 @@ void Engine::DropPiece(int w, int32_t n)
         if (cleared == 0) {
             // A slide drop that cleared nothing stays the falling piece at its landing
             // place; the colours just written stay, only the occupancy is taken back.
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j)
-                    if (well.piece[static_cast<size_t>(i * 4 + j)] != 0)
-                        well.cells.at(row + i, column + j) = 0;
+            ForEachBlock(well.piece, [&](int i, int j) { well.cells.at(row + i, column + j) = 0; });
             return;
         }
         well.dropPending = false;
@@ -64,14 +61,10 @@ int Engine::LockAndClear(int w)
     WellState& well = state_.Well(w);
     const int row = PieceRow(w);
     const int column = PieceColumn(w);
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (well.piece[static_cast<size_t>(i * 4 + j)] == 0)
-                continue;
-            well.cells.at(row + i, column + j) = 1;
-            well.colours.at(row + i, column + j) = static_cast<uint8_t>(well.pieceColour & 0xFF);
-        }
-    }
+    ForEachBlock(well.piece, [&](int i, int j) {
+        well.cells.at(row + i, column + j) = 1;
+        well.colours.at(row + i, column + j) = static_cast<uint8_t>(well.pieceColour & 0xFF);
+    });
     // Only the rows of the piece's box are tested, never below the bottom row.
     const int k = std::min(3, state_.WellHeight - row - 1);
     int cleared = 0;

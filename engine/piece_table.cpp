@@ -44,11 +44,12 @@ uint8_t PieceKindColour(int kind)
 
 int FirstBlockRow(const PieceMatrix& piece)
 {
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (piece[static_cast<size_t>(i * 4 + j)] != 0)
-                return i;
-    return 0;
+    int first = 0;
+    (void)EveryBlock(piece, [&first](int i, int) {
+        first = i;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace falblok

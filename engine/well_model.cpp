@@ -13,17 +13,11 @@ Engine::Engine(GameState& state, EngineHost& host, WellPainter& painter)
 bool Engine::PieceFits(int w, int row, int column) const
 {
     const WellState& well = state_.Well(w);
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (well.piece[static_cast<size_t>(i * 4 + j)] == 0)
-                continue;
-            // No test against the top: rows -2 and -1 are read like any other row.
-            if (row + i >= state_.WellHeight || column + j < 0 || column + j >= state_.WellWidth
-                || well.cells.at(row + i, column + j) != 0)
-                return false;
-        }
-    }
-    return true;
+    return EveryBlock(well.piece, [&](int i, int j) {
+        // No test against the top: rows -2 and -1 are read like any other row.
+        return row + i < state_.WellHeight && column + j >= 0 && column + j < state_.WellWidth
+            && well.cells.at(row + i, column + j) == 0;
+    });
 }
 
 bool Engine::PieceOverlaps(int w) const
@@ -31,11 +25,7 @@ bool Engine::PieceOverlaps(int w) const
     const WellState& well = state_.Well(w);
     const int row = PieceRow(w);
     const int column = PieceColumn(w);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (well.piece[static_cast<size_t>(i * 4 + j)] != 0 && well.cells.at(row + i, column + j) != 0)
-                return true;
-    return false;
+    return !EveryBlock(well.piece, [&](int i, int j) { return well.cells.at(row + i, column + j) == 0; });
 }
 
 void Engine::AdjustSpawnRow(int w)
@@ -144,11 +134,10 @@ void Engine::ShiftPieceUnchecked(int w, int columns)
     WellState& well = state_.Well(w);
     const int32_t newX = well.pieceX + columns * state_.BlockSize;
     const int newColumn = newX / state_.BlockSize;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (well.piece[static_cast<size_t>(i * 4 + j)] != 0 && (newColumn + j < GridFirst || newColumn + j > GridLast))
-                return;
-    well.pieceX = newX;
+    const bool staysInTheGrids = EveryBlock(
+        well.piece, [newColumn](int, int j) { return newColumn + j >= GridFirst && newColumn + j <= GridLast; });
+    if (staysInTheGrids)
+        well.pieceX = newX;
 }
 
 }  // namespace falblok

@@ -9,7 +9,7 @@ namespace {
 // Calls block(i, j) for every block of a 4 x 4 piece matrix, bottom row first and right
 // to left within a row.
 template <typename Block>
-void ForEachBlock(const PieceMatrix& piece, Block block)
+void ForEachBlockBottomUp(const PieceMatrix& piece, Block block)
 {
     for (int i = 3; i >= 0; --i)
         for (int j = 3; j >= 0; --j)
@@ -43,7 +43,7 @@ void WellRenderer::ErasePiece(int well)
     const WellState& state = state_.Well(well);
     const int b = state_.BlockSize;
     QImage& buffer = wellBuffers_[Index(well)];
-    ForEachBlock(state.piece, [&](int i, int j) {
+    ForEachBlockBottomUp(state.piece, [&](int i, int j) {
         const int x = state.pieceX + j * b;
         const int y = state.pieceY + i * b;
         CopyRect(buffer, x, y, tiles_.BackgroundTemplate(), x, y, b, b);
@@ -56,7 +56,7 @@ void WellRenderer::DrawPiece(int well)
     const int b = state_.BlockSize;
     QImage& buffer = wellBuffers_[Index(well)];
     const QImage& tile = Tile(state.pieceColour);
-    ForEachBlock(state.piece, [&](int i, int j) {
+    ForEachBlockBottomUp(state.piece, [&](int i, int j) {
         CopyRect(buffer, state.pieceX + j * b, state.pieceY + i * b, tile, 0, 0, b, b);
     });
     screen_.PresentWell(well);
