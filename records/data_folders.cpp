@@ -13,7 +13,8 @@ DataFolders::DataFolders(const QString& workingFolder, QString installedFolder, 
     const QString data = ResolveDataPath(workingFolder, DataFolderName.toString());
     if (QFileInfo(data).isDir())
         workingData_ = data;
-    files_ = workingData_.isEmpty() ? std::move(userFolder) : workingData_;
+    // Without a per-user folder (no home folder) the files go where they always did.
+    files_ = !workingData_.isEmpty() ? workingData_ : !userFolder.isEmpty() ? std::move(userFolder) : data;
 }
 
 QString DataFolders::SkinPath(const QString& fileName) const
@@ -34,8 +35,6 @@ QString DataFolders::FilePath(const QString& relativePath) const
 
 bool DataFolders::MakeFolder(const QString& relativeFolder) const
 {
-    if (files_.isEmpty())
-        return false;
     return QDir().mkpath(relativeFolder.isEmpty() ? files_ : FilePath(relativeFolder));
 }
 

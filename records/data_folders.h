@@ -21,7 +21,8 @@ inline constexpr QStringView SaveFolderName{u"Save"};
 class DataFolders final {
 public:
     // `installedFolder` holds the skins that came with the program; `userFolder` takes
-    // the written files when the working folder has no Data/. Either may be empty.
+    // the written files when the working folder has no Data/. Either may be empty; with
+    // no user folder the files go to a Data/ made in the working folder.
     DataFolders(const QString& workingFolder, QString installedFolder, QString userFolder);
 
     // The skin file `fileName`: in the working folder's Data/ when it is there, else in

@@ -93,7 +93,7 @@ TEST(DataFolders, aSkinFoundNowhereIsNamedWhereItWasLookedForFirst)
               root.filePath("installed/TN_skin.bmp"));
 }
 
-TEST(DataFolders, theUsersFolderIsMadeOnTheFirstWriteOrReportedWhenItCannotBe)
+TEST(DataFolders, theFilesFolderIsMadeOnTheFirstWriteOrReportedWhenItCannotBe)
 {
     QTemporaryDir base;
     const QDir root(base.path());
@@ -103,7 +103,9 @@ TEST(DataFolders, theUsersFolderIsMadeOnTheFirstWriteOrReportedWhenItCannotBe)
 
     ASSERT_TRUE(QFile(root.filePath("blocked")).open(QIODevice::WriteOnly));
     EXPECT_FALSE(DataFolders(root.filePath("work"), QString(), root.filePath("blocked/falblok")).MakeFolder());
-    EXPECT_FALSE(DataFolders(root.filePath("work"), QString(), QString()).MakeFolder());
+    const DataFolders homeless(root.filePath("work"), QString(), QString());
+    EXPECT_EQ(homeless.FilesFolder(), root.filePath("work/Data"));
+    EXPECT_TRUE(homeless.MakeFolder());
 }
 
 }  // namespace
