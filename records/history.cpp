@@ -1,11 +1,11 @@
 #include "records/history.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "ports/form_port.h"
 #include "records/byte_io.h"
+#include "records/file_replace.h"
 
 namespace falblok {
 namespace {
@@ -111,12 +111,16 @@ void THistory::LoadFromStream(const QByteArray& stream)
         bitPos_ = 0;
 }
 
-bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
+bool THistory::WriteToFile(const QString& path) const
 {
     QByteArray stream;
     SaveToStream(stream);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size() || !file.commit()) {
+    return ReplaceFileAtomically(path, stream);
+}
+
+bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
+{
+    if (!WriteToFile(path)) {
         messages.ShowErrorBox(QStringLiteral("Ошибка записи"), QStringLiteral("Ошибка!"));
         return false;
     }

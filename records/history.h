@@ -33,8 +33,10 @@ public:
     // stream: see docs/formats/record.md for what a short or inconsistent stream gives.
     void LoadFromStream(const QByteArray& stream);
 
-    // Writes the stream layout to a file, replacing it whole. On failure shows the
-    // error box "Ошибка записи" (caption "Ошибка!") and returns false.
+    // Writes the stream layout to a file, replacing it whole and durably
+    // (ReplaceFileAtomically); false on any failure, the old file then as it was.
+    [[nodiscard]] bool WriteToFile(const QString& path) const;
+    // WriteToFile, and on failure the error box "Ошибка записи" (caption "Ошибка!").
     bool SaveToFile(const QString& path, MessagePort& messages) const;
     // Loads a file silently: an unreadable, oversized or empty file leaves the record
     // as it was. Returns whether the record was loaded.

@@ -1,5 +1,4 @@
 // play and replay: whole games through the same game control the window uses.
-#include <QSaveFile>
 #include <cstdio>
 
 #include "headless/session.h"
@@ -87,10 +86,7 @@ void CheckKeys(const QString& keys, bool withOpponent)
 
 void WriteRecord(const THistory& record, const QString& path)
 {
-    QByteArray stream;
-    record.SaveToStream(stream);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size() || !file.commit())
+    if (!record.WriteToFile(path))
         throw DataError(QStringLiteral("%1: cannot be written").arg(path).toStdString());
 }
 

@@ -149,5 +149,28 @@ TEST_F(TopCommandsTest, topRecordWritesTheEntrysRecordBytesOrRefusesANumberOutsi
     EXPECT_EQ(RunTool({"top-record", "1", Path("top.dat")}, folder.path()).status, 2);  // no --out
 }
 
+// Writing the record out fails (the folder is missing, or a file stands where the
+// folder should be): exit status 1, one line naming the file, and nothing written.
+TEST_F(TopCommandsTest, aRecordThatCannotBeWrittenIsAnErrorNamingTheFile)
+{
+    WriteBytes(Path("top.dat"), FileOfBody(Body(TwoEntries())));
+    WriteBytes(Path("plain-file"), "not a folder");
+    for (const QString& out : {Path("missing-folder/out.zrs"), Path("plain-file/out.zrs")}) {
+        SCOPED_TRACE(out.toStdString());
+        const QStringList commands[] = {
+            {"top-record", "1", Path("top.dat"), "--out", out},
+            {"play", "--seed", "5", "--keys", "C G C", "--out", out},
+        };
+        for (const QStringList& arguments : commands) {
+            const ToolRun run = RunTool(arguments, folder.path());
+
+            EXPECT_EQ(run.status, 1) << arguments.first().toStdString();
+            EXPECT_EQ(run.err.count('\n'), 1);
+            EXPECT_TRUE(run.err.contains((out + ": cannot be written").toUtf8())) << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace falblok::tool
