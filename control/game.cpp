@@ -1,5 +1,6 @@
 #include "control/game.h"
 
+#include "ports/control_limits.h"
 #include "records/archive.h"
 #include "engine/time_units.h"
 
@@ -94,7 +95,7 @@ void Game::ResetOpponentLabels()
         const QString speed = QString::number(state_.opponentSpeed);
         form.SetLabelText(Label::L_KeySpd2, speed);
         form.SetLabelText(Label::L_MaxSpd2, speed);
-        form.SetGaugeProgress(Gauge::DropedBar2, state_.opponentSpeed);
+        form.SetGaugeProgress(Gauge::DropedBar2, GaugeProgressOf(Gauge::DropedBar2, state_.opponentSpeed));
     } else {
         form.SetLabelText(Label::L_KeySpd2, QStringLiteral("0.0"));
         form.SetLabelText(Label::L_MaxSpd2, QStringLiteral("0.0"));

@@ -178,7 +178,7 @@ void KeyHandler::KeySetUpClick(KeyField field)
     form.SetKeyCaption(field, QStringLiteral("..жмите.."));
     keyCapture_ = true;
     form.FocusCaptureEdit();
-    form.ShowStatusText(QStringLiteral("выберите клавишу \"") + form.KeyHint(field) + QStringLiteral("\""));
+    form.ShowStatusText(StatusLineText(QStringLiteral("выберите клавишу \"") + form.KeyHint(field) + QStringLiteral("\"")));
     form.WaitForKeyCapture([this] { return keyCapture_; });
     form.ShowStatusText(QString());
     if (capturedKey_ == 0) {

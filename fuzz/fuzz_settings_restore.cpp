@@ -22,7 +22,7 @@
 
 #include "engine/cell_grid.h"
 #include "fuzz/fuzz_support.h"
-#include "ui/setting_limits.h"
+#include "ports/control_limits.h"
 #include "ui/settings_storage.h"
 
 namespace {

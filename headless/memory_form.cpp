@@ -32,18 +32,10 @@ MemoryForm::MemoryForm()
 {
 }
 
-void MemoryForm::SetGaugeProgress(Gauge gauge, int32_t progress)
-{
-    const int32_t maximum = gauge == Gauge::DropedBar || gauge == Gauge::DropedBar2 ? 170 : 50;
-    gauges_[gauge] = std::clamp(progress, 0, maximum);
-}
-
 void MemoryForm::ShowStatusText(const QString& text)
 {
-    QString shown = text;
-    shown.remove(QChar(0)).remove(QChar(9)).remove(QChar(10)).remove(QChar(13));
-    statusText_ = shown;
-    statusTexts.push_back(shown);
+    statusText_ = text;
+    statusTexts.push_back(text);
 }
 
 bool MemoryForm::AskPlayerName(QString& name, QString& notes)

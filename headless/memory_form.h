@@ -35,7 +35,7 @@ public:
     // IndicatorPort
     [[nodiscard]] QString LabelText(Label label) const override { return labels_.at(label); }
     void SetLabelText(Label label, const QString& text) override { labels_[label] = text; }
-    void SetGaugeProgress(Gauge gauge, int32_t progress) override;
+    void SetGaugeProgress(Gauge gauge, int32_t progress) override { gauges_[gauge] = progress; }
     void SetGaugeColour(Gauge gauge, uint32_t colour) override { gaugeColours_[gauge] = colour; }
 
     // MessagePort

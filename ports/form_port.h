@@ -35,13 +35,19 @@ class IndicatorPort {
 public:
     [[nodiscard]] virtual QString LabelText(Label label) const = 0;
     virtual void SetLabelText(Label label, const QString& text) = 0;
-    // The gauge clamps the progress into its own minimum..maximum.
+    // `progress` lies in 0..GaugeMaximum(gauge) (GaugeProgressOf).
     virtual void SetGaugeProgress(Gauge gauge, int32_t progress) = 0;
     virtual void SetGaugeColour(Gauge gauge, uint32_t colour) = 0;
 
 protected:
     ~IndicatorPort() = default;
 };
+
+// A text for the one-line status-bar panel: the characters NUL, tab, LF and CR left out.
+[[nodiscard]] inline QString StatusLineText(QString text)
+{
+    return text.remove(QChar(0)).remove(QChar(9)).remove(QChar(10)).remove(QChar(13));
+}
 
 // Everything the game tells the player.
 class MessagePort {
@@ -50,7 +56,7 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // An error box with the given caption; used for write failures.
     virtual void ShowErrorBox(const QString& text, const QString& caption) = 0;
-    // The last status-bar panel, without the characters NUL, tab, LF and CR.
+    // The last status-bar panel shows `text` as given (a single line: StatusLineText).
     virtual void ShowStatusText(const QString& text) = 0;
     // Status-bar panel 1: "Game", "Pause" or empty.
     [[nodiscard]] virtual QString StatusPanel1() const = 0;

@@ -7,6 +7,7 @@
 
 #include "stats/number_format.h"
 #include "engine/time_units.h"
+#include "ports/control_limits.h"
 
 namespace falblok {
 
@@ -18,7 +19,6 @@ constexpr uint32_t PureGreen = 0x0000FF00;
 struct SpeedScale {
     NumEdit threshold1;
     NumEdit threshold2;
-    double gaugeMaximum;
 };
 
 // The counters are 32-bit machine integers; their products wrap the same way.
@@ -108,12 +108,12 @@ void Indicators::RefreshGeneratorOpponent()
 void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, Label timeLabel, Label maxLabel,
                                   Label speedLabel, double& maxTime, double& maxValue)
 {
-    static constexpr SpeedScale DropScale{NumEdit::E_Spd1, NumEdit::E_Spd2, 170};
-    static constexpr SpeedScale SendScale{NumEdit::E_Snd1, NumEdit::E_Snd2, 50};
+    static constexpr SpeedScale DropScale{NumEdit::E_Spd1, NumEdit::E_Spd2};
+    static constexpr SpeedScale SendScale{NumEdit::E_Snd1, NumEdit::E_Snd2};
     const SpeedScale& scale = kind == SpeedKind::Drop ? DropScale : SendScale;
 
     const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour));
-    form_.SetGaugeProgress(gauge, RoundHalfEven(speed));
+    form_.SetGaugeProgress(gauge, GaugeProgressOf(gauge, RoundHalfEven(speed)));
     SetOneDecimal(speedLabel, speed);
     // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
     if (speed > maxValue && state_.elapsedTime > 3.0L / (HoursPerDay * MinutesPerHour * SecondsPerMinute)) {
@@ -126,7 +126,7 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     // The thresholds' order is not enforced: with threshold 1 not below threshold 2
     // the second colour never shows.
     uint32_t colour = 0;
-    if (scale.gaugeMaximum < speed)
+    if (static_cast<double>(GaugeMaximum(gauge)) < speed)
         colour = PureGreen;
     else if (static_cast<double>(form_.IntValue(scale.threshold1)) > speed)
         colour = form_.Colour(ColourSetting::CB_Spd1);

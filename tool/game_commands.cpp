@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "headless/session.h"
+#include "ports/control_limits.h"
 #include "tool/commands.h"
 #include "tool/record_file.h"
 #include "tool/well_dump.h"
@@ -16,15 +17,22 @@ struct Geometry {
     bool mono = false;
 };
 
+// The value of a size option, within the limits of the setting it stands for.
+int32_t TakeSize(ArgumentList& arguments, const QString& option, NumEdit edit)
+{
+    const IntLimits limits = SettingLimits(edit);
+    return static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), limits.min, limits.max, option));
+}
+
 // Takes a geometry option if `option` is one; false otherwise.
 bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry)
 {
     if (option == "--width")
-        geometry.width = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 64, option));
+        geometry.width = TakeSize(arguments, option, NumEdit::E_GWdt);
     else if (option == "--height")
-        geometry.height = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 64, option));
+        geometry.height = TakeSize(arguments, option, NumEdit::E_GHgt);
     else if (option == "--block")
-        geometry.block = static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), 6, 66, option));
+        geometry.block = TakeSize(arguments, option, NumEdit::E_BlkSize);
     else if (option == "--mono")
         geometry.mono = true;
     else

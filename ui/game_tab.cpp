@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ports/control_limits.h"
 #include "ui/widget_helpers.h"
 
 namespace falblok {
@@ -112,11 +113,11 @@ QWidget* GameTab::BuildPlayerFigures()
     return panel;
 }
 
-QProgressBar* GameTab::MakeGauge(Gauge gauge, const QString& name, int maximum, const QColor& colour)
+QProgressBar* GameTab::MakeGauge(Gauge gauge, const QString& name, const QColor& colour)
 {
     auto* bar = new QProgressBar;
     bar->setObjectName(name);
-    bar->setRange(0, maximum);
+    bar->setRange(0, GaugeMaximum(gauge));
     bar->setValue(0);
     bar->setTextVisible(false);
     bar->setFixedHeight(12);
@@ -135,9 +136,9 @@ QWidget* GameTab::BuildPlayerWell()
     playerGauges_ = new QWidget(column);
     auto* gauges = new QGridLayout(playerGauges_);
     gauges->setContentsMargins(0, 0, 0, 0);
-    gauges->addWidget(MakeGauge(Gauge::DropedBar, "DropedBar", 170, Navy), 0, 0);
+    gauges->addWidget(MakeGauge(Gauge::DropedBar, "DropedBar", Navy), 0, 0);
     gauges->addWidget(ValueLabel("L_Droped", "170", playerGauges_), 0, 1);
-    gauges->addWidget(MakeGauge(Gauge::InsteadBar, "InsteadBar", 50, Purple), 1, 0);
+    gauges->addWidget(MakeGauge(Gauge::InsteadBar, "InsteadBar", Purple), 1, 0);
     gauges->addWidget(ValueLabel("L_Instead", "50", playerGauges_), 1, 1);
     layout->addWidget(playerGauges_);
 
@@ -171,9 +172,9 @@ QWidget* GameTab::BuildOpponent()
     layout->setContentsMargins(2, 2, 2, 2);
 
     auto* gauges = new QGridLayout;
-    gauges->addWidget(MakeGauge(Gauge::DropedBar2, "DropedBar2", 170, Purple), 0, 0);
+    gauges->addWidget(MakeGauge(Gauge::DropedBar2, "DropedBar2", Purple), 0, 0);
     gauges->addWidget(Caption("170", column), 0, 1);
-    gauges->addWidget(MakeGauge(Gauge::EnemyInsteadBar, "EnemyInsteadBar", 50, Purple), 1, 0);
+    gauges->addWidget(MakeGauge(Gauge::EnemyInsteadBar, "EnemyInsteadBar", Purple), 1, 0);
     gauges->addWidget(Caption("50", column), 1, 1);
     layout->addLayout(gauges, 0, 0);
 

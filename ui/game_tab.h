@@ -51,7 +51,7 @@ private:
     QWidget* BuildPlayerWell();
     QWidget* BuildOpponent();
     QWidget* SpeedGroup(Label drop, Label send);
-    QProgressBar* MakeGauge(Gauge gauge, const QString& name, int maximum, const QColor& colour);
+    QProgressBar* MakeGauge(Gauge gauge, const QString& name, const QColor& colour);
     QLabel* AddLabel(Label label, const QString& name, const QString& text, QWidget* parent, const QString& hint = {},
                      bool boldNavy = false);
 

@@ -185,7 +185,7 @@ bool ZEZUriViv::event(QEvent* event)
     }
     if (event->type() == QEvent::StatusTip) {
         // The hint of the control under the mouse goes to the last panel.
-        form_->ShowStatusText(static_cast<QStatusTipEvent*>(event)->tip());
+        form_->ShowStatusText(StatusLineText(static_cast<QStatusTipEvent*>(event)->tip()));
         return true;
     }
     return QMainWindow::event(event);

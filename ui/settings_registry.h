@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/setting_limits.h"
+#include "ports/control_limits.h"
 
 namespace falblok {
 

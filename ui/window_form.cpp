@@ -106,8 +106,7 @@ void WindowForm::SetLabelText(Label label, const QString& text)
 
 void WindowForm::SetGaugeProgress(Gauge gauge, int32_t progress)
 {
-    QProgressBar* bar = widgets_.game->GaugeOf(gauge);
-    bar->setValue(std::clamp(progress, bar->minimum(), bar->maximum()));
+    widgets_.game->GaugeOf(gauge)->setValue(progress);
 }
 
 void WindowForm::SetGaugeColour(Gauge gauge, uint32_t colour)
@@ -140,9 +139,7 @@ void WindowForm::ShowErrorBox(const QString& text, const QString& caption)
 
 void WindowForm::ShowStatusText(const QString& text)
 {
-    QString shown = text;
-    shown.remove(QChar(0)).remove(QChar(9)).remove(QChar(10)).remove(QChar(13));
-    widgets_.statusPanel2->setText(shown);
+    widgets_.statusPanel2->setText(text);
     widgets_.statusPanel2->repaint();
 }
 

@@ -43,6 +43,12 @@ TEST(Lifecycle, newGameSetsStatusControlsTimersAndLabels)
     EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "0.0");
     EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 0);
     EXPECT_EQ(bench.State().opponentSpeed, 0);
+
+    // A generator faster than the gauge's scale fills the gauge; the labels tell the rate.
+    form.SetIntValue(NumEdit::E_AddRub, 300);
+    bench.NewGame(5, true);
+    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "300");
+    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 170);
 }
 
 TEST(Lifecycle, repeatedGameNumberDealsTheSamePiecesAndIsStoredInTheRecord)

@@ -242,6 +242,14 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGam
     EXPECT_EQ(window->GamePage().WellArea(1)->width(), 12 * 16);
 }
 
+TEST_F(MainWindowTest, aControlsHintShowsInTheLastPanelOnOneLine)
+{
+    auto window = OpenWindow();
+    QStatusTipEvent tip(QStringLiteral("двойной\tклик\r\nи\0всё"));
+    QApplication::sendEvent(window.get(), &tip);
+    EXPECT_EQ(window->StatusPanel(2).text(), QStringLiteral("двойнойкликивсё"));
+}
+
 TEST_F(MainWindowTest, theBlankItemsOfTheAboutMenuAreDisabled)
 {
     auto window = OpenWindow();
