@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t HeaderBytes = 12;
 constexpr int32_t CodeBytesPerPage = THistory::PageBits / 8;  // 300
-// An archive file larger than this is no game record (an hour of play is about 30 KB).
-constexpr qint64 MaxRecordFileBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -130,10 +128,10 @@ bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
 bool THistory::LoadFromFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRecordFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return false;
-    const QByteArray stream = file.read(MaxRecordFileBytes + 1);
-    if (stream.isEmpty() || stream.size() > MaxRecordFileBytes)
+    const QByteArray stream = file.read(MaxFileBytes + 1);
+    if (stream.isEmpty() || stream.size() > MaxFileBytes)
         return false;
     LoadFromStream(stream);
     return true;

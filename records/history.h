@@ -20,6 +20,9 @@ public:
     static constexpr int32_t PageBytes = 1200;
     static constexpr int32_t PageBits = 2400;
     static constexpr int32_t CodesPerPage = PageBits / 4;
+    // An archive file larger than this is no game record (an hour of play is about
+    // 30 KB): LoadFromFile refuses it unread.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
     // Drops every page; BitPos becomes 0. Seed is unchanged.
     void Clear();
@@ -38,7 +41,7 @@ public:
     [[nodiscard]] bool WriteToFile(const QString& path) const;
     // WriteToFile, and on failure the error box "Ошибка записи" (caption "Ошибка!").
     bool SaveToFile(const QString& path, MessagePort& messages) const;
-    // Loads a file silently: an unreadable, oversized or empty file leaves the record
+    // Loads a file silently: an unreadable, empty or oversized (MaxFileBytes) file leaves the record
     // as it was. Returns whether the record was loaded.
     bool LoadFromFile(const QString& path);
 

@@ -155,6 +155,28 @@ TEST(History, fileRoundTripAndSilentFailuresThatKeepTheOldRecord)
     EXPECT_EQ(StreamOf(loaded), StreamOf(saved));
 }
 
+TEST(History, aFileUpToTheSizeLimitLoadsAndOneByteMoreIsRefused)
+{
+    QTemporaryDir folder;
+    const THistory kept = RecordOf({7, 6}, 5);
+    QByteArray stream;
+    RecordOf({1, 6}, 9).SaveToStream(stream);
+    for (const qint64 size : {THistory::MaxFileBytes, THistory::MaxFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        const QString path = folder.filePath(QStringLiteral("big-%1.zrs").arg(size));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(stream), stream.size());
+        ASSERT_TRUE(file.resize(size));  // zeros after the record: sparse, nothing written
+        file.close();
+
+        THistory loaded = kept;
+        const bool withinLimit = size <= THistory::MaxFileBytes;
+        EXPECT_EQ(loaded.LoadFromFile(path), withinLimit);
+        EXPECT_EQ(loaded.Seed(), withinLimit ? 9 : 5);
+    }
+}
+
 TEST(History, failedSaveShowsTheErrorBoxAndLeavesNoFile)
 {
     QTemporaryDir folder;
