@@ -60,6 +60,7 @@ public:
 
     void FormKeyDown(uint16_t key) { keys_.FormKeyDown(key); }
     void KeySetUpClick(KeyField field) { keys_.KeySetUpClick(field); }
+    void CancelKeyCapture() { keys_.CancelKeyCapture(); }
 
     // Idle before the first game, then Running, Paused or Over; only this object
     // changes it.

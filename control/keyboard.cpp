@@ -174,19 +174,30 @@ bool KeyHandler::MoveSideways(int direction)
 void KeyHandler::KeySetUpClick(KeyField field)
 {
     FormPort& form = game_.Ports().form;
-    const QString oldCaption = form.KeyCaption(field);
+    captureField_ = field;
+    captureOldCaption_ = form.KeyCaption(field);
     form.SetKeyCaption(field, QStringLiteral("..жмите.."));
     keyCapture_ = true;
+    capturedKey_ = 0;
     form.FocusCaptureEdit();
     form.ShowStatusText(StatusLineText(QStringLiteral("выберите клавишу \"") + form.KeyHint(field) + QStringLiteral("\"")));
     form.WaitForKeyCapture([this] { return keyCapture_; });
     form.ShowStatusText(QString());
     if (capturedKey_ == 0) {
-        form.SetKeyCaption(field, oldCaption);
+        form.SetKeyCaption(field, captureOldCaption_);
     } else {
         form.SetKeyCaption(field, capturedKeyName_);
         form.SetKeyTag(field, capturedKey_);
     }
+}
+
+void KeyHandler::CancelKeyCapture()
+{
+    if (!keyCapture_)
+        return;
+    keyCapture_ = false;
+    capturedKey_ = 0;
+    game_.Ports().form.SetKeyCaption(captureField_, captureOldCaption_);
 }
 
 }  // namespace falblok

@@ -26,6 +26,9 @@ public:
     void FormKeyDown(uint16_t key);
     // Click on one of the six key fields: waits for a key and assigns it to the field.
     void KeySetUpClick(KeyField field);
+    // Ends a waiting key capture as Esc would, the field showing its old caption again
+    // at once: the window is closing and stores its settings before the wait returns.
+    void CancelKeyCapture();
 
     [[nodiscard]] bool KeyCapture() const { return keyCapture_; }
     [[nodiscard]] uint16_t CapturedKey() const { return capturedKey_; }
@@ -44,6 +47,8 @@ private:
 
     Game& game_;
     bool keyCapture_ = false;
+    KeyField captureField_{};
+    QString captureOldCaption_;
     uint16_t capturedKey_ = 0;
     QString capturedKeyName_;
 };

@@ -218,7 +218,7 @@ bool ZEZUriViv::eventFilter(QObject* watched, QEvent* event)
 
 void ZEZUriViv::closeEvent(QCloseEvent* event)
 {
-    form_->AbandonWaits();
+    game_->CancelKeyCapture();  // a capture cut off keeps the field as it was
     SaveSettings(*settingsStore_, *this, registry_);
     QMainWindow::closeEvent(event);
 }

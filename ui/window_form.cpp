@@ -240,7 +240,7 @@ void WindowForm::WaitForKeyCapture(const std::function<bool()>& waiting)
     // The window's events go on being delivered: the key that ends the capture arrives
     // through the key handler like any other.
     QEventLoop loop;
-    while (waiting() && !abandoned_)
+    while (waiting())
         loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 

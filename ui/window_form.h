@@ -35,9 +35,6 @@ public:
     // is missing); `drawVerdicts` writes the game-over texts over both wells.
     WindowForm(const WindowWidgets& widgets, DataFolders folders, std::function<void(bool playerWins)> drawVerdicts);
 
-    // Ends a key-capture wait at once (the window is closing).
-    void AbandonWaits() { abandoned_ = true; }
-
     // SettingsPort
     [[nodiscard]] bool Checked(CheckBox box) const override;
     [[nodiscard]] int32_t IntValue(NumEdit edit) const override;
@@ -83,7 +80,6 @@ private:
     DataFolders folders_;
     std::function<void(bool)> drawVerdicts_;
     bool pageControlEnabled_ = true;
-    bool abandoned_ = false;
     std::optional<QPoint> errorBoxPosition_;
 };
 

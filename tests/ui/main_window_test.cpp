@@ -308,6 +308,30 @@ TEST_F(MainWindowTest, keyCaptureTakesF5AsNumber116)
     EXPECT_EQ(window->StatusPanel(2).text(), "");
 }
 
+TEST_F(MainWindowTest, closingTheWindowDuringAKeyCaptureCancelsItAndStoresTheFieldAsItWas)
+{
+    QString caption;
+    uint16_t tag = 0;
+    {
+        auto window = OpenWindow();
+        window->PageControl().setCurrentWidget(&window->SettingsPage());
+        KeyFieldLabel* field = window->SettingsPage().Field(KeyField::L_Key_Drop);
+        caption = field->text();
+        tag = field->Tag();
+        QTimer::singleShot(50, [&] {
+            ASSERT_EQ(field->text(), "..жмите..");
+            window->close();
+        });
+        QTest::mouseClick(field, Qt::LeftButton);  // returns when the capture ends
+        EXPECT_EQ(field->text(), caption);
+        EXPECT_EQ(field->Tag(), tag);
+        EXPECT_FALSE(window->GameControl().Keys().KeyCapture());
+    }
+    auto window = OpenWindow();
+    EXPECT_EQ(window->SettingsPage().Field(KeyField::L_Key_Drop)->text(), caption);
+    EXPECT_EQ(window->SettingsPage().Field(KeyField::L_Key_Drop)->Tag(), tag);
+}
+
 TEST_F(MainWindowTest, typingIntoTheWidthColumnOfTheTopListReLaysItsRows)
 {
     auto window = OpenWindow();
