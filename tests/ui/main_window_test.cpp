@@ -197,6 +197,22 @@ TEST_F(MainWindowTest, withoutADataFolderTheSkinsComeFromTheInstalledFolderAndTh
     EXPECT_EQ(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"user"});
 }
 
+TEST_F(MainWindowTest, aDamagedTopListIsReportedAfterStartUpAndTheTableStartsEmpty)
+{
+    QFile damaged(Path("Data/zrsim.dat"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(TopFileHeader.data(), TopFileHeader.size()) + "not a container");
+    damaged.close();
+    ModalAnswers answers;
+    auto window = OpenWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.boxes.isEmpty(); }, 3000));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].startsWith(
+        QStringLiteral("Файл \"%1\" повреждён").arg(QDir::toNativeSeparators(Path("Data/zrsim.dat")))))
+        << answers.boxes[0].toStdString();
+    EXPECT_EQ(window->Tops().EntryCount(), 0);
+}
+
 TEST_F(MainWindowTest, aMissingSkinIsReportedAtStartUpWithThePathItWasLookedFor)
 {
     ASSERT_TRUE(QFile::remove(Path("Data/TN_skin.bmp")));
