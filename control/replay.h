@@ -24,9 +24,10 @@ public:
 
     // True when every code of the record has been decoded.
     [[nodiscard]] bool RecordExhausted() const { return cursor_.Exhausted(record_); }
+    // True when the current slice has no action left (or none was decoded yet).
+    [[nodiscard]] bool SliceUsedUp() const;
 
 private:
-    [[nodiscard]] bool SliceUsedUp() const;
 
     GameState& state_;
     Engine& engine_;

@@ -36,6 +36,8 @@ public:
     // Garbage rows.
     void AddGarbageRows(int w, int32_t n);
     void RunGarbageGenerator(int32_t rate);
+    // Rows the generator sends: the opponent's sent rows, the player's garbage.
+    void DeliverGeneratorRows(int32_t rows);
     void ReplayReceivedRows(int32_t rows);
 
     // Cell position of the falling piece (pixel div BlockSize, truncating toward zero).

@@ -104,8 +104,13 @@ void Engine::RunGarbageGenerator(int32_t rate)
             return;
         amount = r;
     }
-    state_.Well(2).rowsSent += amount;
-    AddGarbageRows(1, amount);
+    DeliverGeneratorRows(amount);
+}
+
+void Engine::DeliverGeneratorRows(int32_t rows)
+{
+    state_.Well(2).rowsSent += rows;
+    AddGarbageRows(1, rows);
 }
 
 void Engine::ReplayReceivedRows(int32_t rows)

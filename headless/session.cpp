@@ -25,7 +25,7 @@ void HeadlessSession::ReplayToEnd()
     const GameState& state = game.State();
     OpponentReplay& replay = game.Replay();
     while (!GameOverTookEffect()) {
-        if (state.queueIndex < 0 || state.queueIndex >= static_cast<int64_t>(state.actionQueue.size())) {
+        if (state.queueIndex < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
             if (replay.RecordExhausted())
                 break;
             replay.DecodeSlice();
@@ -79,8 +79,7 @@ void HeadlessSession::GeneratorRows(int32_t rows)
     // The generator runs inside the gravity tick, so only while Timer1 ticks.
     if (!timers.WouldTick(Timer::Timer1))
         return;
-    game.State().Well(2).rowsSent += rows;
-    game.GameEngine().AddGarbageRows(1, rows);
+    game.GameEngine().DeliverGeneratorRows(rows);
     DeliverPosted();
 }
 
