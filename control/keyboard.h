@@ -4,19 +4,11 @@
 #include <cstdint>
 
 #include "ports/controls.h"
+#include "ports/key_codes.h"
 
 namespace falblok {
 
 class Game;
-
-// Windows virtual-key codes the key handler knows by name.
-namespace vk {
-inline constexpr uint16_t Tab = 9, Enter = 13, Shift = 16, Ctrl = 17, Alt = 18, Pause = 19, Esc = 27, Space = 32;
-inline constexpr uint16_t Left = 37, Up = 38, Right = 39, Down = 40;
-inline constexpr uint16_t NumPad0 = 96, NumPad2 = 98, NumPad4 = 100, NumPad5 = 101, NumPad6 = 102;
-inline constexpr uint16_t NumPad7 = 103, NumPad8 = 104, NumPad9 = 105;
-inline constexpr uint16_t A = 65, P = 80, F1 = 112, F2 = 113;
-}  // namespace vk
 
 // The window's key-down handler and the capture of a key for the remapped layout.
 class KeyHandler {

@@ -1,6 +1,6 @@
 #include "headless/memory_form.h"
 
-#include <algorithm>
+#include "ports/key_codes.h"
 
 namespace falblok {
 
@@ -22,14 +22,10 @@ MemoryForm::MemoryForm()
               {Label::L_PerCent, "000.0"},  {Label::L_PerCent2, "000.0"}},
       gauges_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
       gaugeColours_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
-      enabled_{{Control::PageCtrl, true}, {Control::Button1, false}, {Control::E_ArcName, true}},
-      keys_{{{37, "Left", "движение фигурки влево"},
-             {39, "Right", "движение фигурки вправо"},
-             {38, "Up", "вращение фигурки"},
-             {40, "Down", "плавный спуск фигурки"},
-             {17, "Ctrl", "быстрое бросание"},
-             {32, "Space", "сброс с подсовыванием"}}}
+      enabled_{{Control::PageCtrl, true}, {Control::Button1, false}, {Control::E_ArcName, true}}
 {
+    for (const KeyFieldDefault& start : KeyFieldDefaults)
+        Key(start.field) = {start.key, QString::fromUtf8(start.keyName), QString::fromUtf8(start.hint)};
 }
 
 void MemoryForm::ShowStatusText(const QString& text)

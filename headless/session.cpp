@@ -1,5 +1,7 @@
 #include "headless/session.h"
 
+#include "ports/key_codes.h"
+
 namespace falblok {
 
 HeadlessSession::HeadlessSession(WellPainter* painter, GameResults* results)
@@ -86,15 +88,15 @@ void HeadlessSession::GeneratorRows(int32_t rows)
 void HeadlessSession::ApplyToken(char token)
 {
     switch (token) {
-    case 'L': KeyDown(37); break;
-    case 'R': KeyDown(39); break;
-    case 'U': KeyDown(38); break;
-    case 'D': KeyDown(40); break;
-    case 'C': KeyDown(17); break;
-    case 'S': KeyDown(32); break;
-    case 'X': KeyDown(65); break;
-    case 'E': KeyDown(27); break;
-    case 'P': KeyDown(80); break;
+    case 'L': KeyDown(vk::Left); break;
+    case 'R': KeyDown(vk::Right); break;
+    case 'U': KeyDown(vk::Up); break;
+    case 'D': KeyDown(vk::Down); break;
+    case 'C': KeyDown(vk::Ctrl); break;
+    case 'S': KeyDown(vk::Space); break;
+    case 'X': KeyDown(vk::A); break;
+    case 'E': KeyDown(vk::Esc); break;
+    case 'P': KeyDown(vk::P); break;
     case 'G': GravityTick(); break;
     case 'M': TimeMarkTick(); break;
     case 'O': ReplayTick(); break;

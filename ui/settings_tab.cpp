@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "ports/key_codes.h"
 #include "ui/widget_helpers.h"
 
 namespace falblok {
@@ -128,29 +130,23 @@ QWidget* SettingsTab::KeyboardGroup()
     layouts_[0]->setChecked(true);
     layout->addWidget(radio);
 
-    struct FieldText {
-        KeyField field;
-        const char* name;
-        const char* caption;
-        uint16_t tag;
-        const char* keyName;
-        const char* hint;
-    };
-    static const FieldText Fields[] = {
-        {KeyField::L_Key_Left, "L_Key_Left", "ВЛЕВО:", 37, "Left", "движение фигурки влево"},
-        {KeyField::L_Key_Right, "L_Key_Right", "ВПРАВО:", 39, "Right", "движение фигурки вправо"},
-        {KeyField::L_Key_Rotate, "L_Key_Rotate", "ПОВОРОТ:", 38, "Up", "вращение фигурки"},
-        {KeyField::L_Key_Down, "L_Key_Down", "ВНИЗ:", 40, "Down", "плавный спуск фигурки"},
-        {KeyField::L_Key_Drop, "L_Key_Drop", "СБРОС:", 17, "Ctrl", "быстрое бросание"},
-        {KeyField::L_Key_Space, "L_Key_Space", "ПОДСОВ.:", 32, "Space", "сброс с подсовыванием"},
-    };
+    // Object names and captions in the order of KeyField and KeyFieldDefaults.
+    static constexpr std::array<std::pair<const char*, const char*>, 6> Names = {{
+        {"L_Key_Left", "ВЛЕВО:"},
+        {"L_Key_Right", "ВПРАВО:"},
+        {"L_Key_Rotate", "ПОВОРОТ:"},
+        {"L_Key_Down", "ВНИЗ:"},
+        {"L_Key_Drop", "СБРОС:"},
+        {"L_Key_Space", "ПОДСОВ.:"},
+    }};
     auto* fields = new QGridLayout;
     int row = 0;
-    for (const FieldText& text : Fields) {
-        auto* field = new KeyFieldLabel(QString::fromUtf8(text.name), text.tag, QString::fromUtf8(text.keyName),
-                                        QString::fromUtf8(text.hint), group);
-        keyFields_[static_cast<size_t>(text.field)] = field;
-        fields->addWidget(Caption(QString::fromUtf8(text.caption), group), row, 0);
+    for (const KeyFieldDefault& start : KeyFieldDefaults) {
+        const auto& [name, caption] = Names[static_cast<size_t>(start.field)];
+        auto* field = new KeyFieldLabel(QString::fromUtf8(name), start.key, QString::fromUtf8(start.keyName),
+                                        QString::fromUtf8(start.hint), group);
+        keyFields_[static_cast<size_t>(start.field)] = field;
+        fields->addWidget(Caption(QString::fromUtf8(caption), group), row, 0);
         fields->addWidget(field, row++, 1);
     }
     layout->addLayout(fields);
