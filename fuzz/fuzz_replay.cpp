@@ -2,7 +2,7 @@
 // opponent's well, at any geometry, through the replay's own step code, until the
 // record ends or a game ends. Sideways moves of a replay are not checked against the
 // well, odd codes (8, 12..15) arrive, and received rows can top out either well; the
-// grids' bounds assertions and the sanitizers prove that nothing is read or written
+// grids' bounds checks and the sanitizers prove that nothing is read or written
 // outside the 67 x 67 grids.
 //
 // Input: width 6..64 from byte 0, height 6..64 from byte 1, block size 6..66 from
@@ -11,10 +11,6 @@
 // bits 2..4 how many pieces the player drops before the replay starts (a raised stack
 // lets the rows the opponent sends top the player's well out), bits 5..7 the player's
 // game number.
-#ifdef NDEBUG
-#error "the replay target needs the grids' bounds assertions: build without NDEBUG"
-#endif
-
 #include "fuzz/fuzz_support.h"
 #include "headless/session.h"
 
