@@ -25,7 +25,7 @@ void BM_RefreshIndicators(benchmark::State& run)
     falblok::MemoryForm form;
     falblok::ManualClock clock;
     falblok::StoredStatus status;
-    falblok::Indicators indicators(game, status, form, clock, QLocale::system());
+    falblok::Indicators indicators(game, status, form, form, clock, QLocale::system());
     game.replayRunning = true;
     FillWell(game.Well(1), 180);
     FillWell(game.Well(2), 150);

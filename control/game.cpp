@@ -1,8 +1,7 @@
 #include "control/game.h"
 
-#include "ports/control_limits.h"
-#include "records/archive.h"
 #include "engine/time_units.h"
+#include "records/archive.h"
 
 namespace falblok {
 Game::Game(const GamePorts& ports)
@@ -66,10 +65,8 @@ void Game::M_NewClick()
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
     timers.SetTimerInterval(Timer::Timer1, form.IntValue(NumEdit::E_Interval));
-    ResetOpponentLabels();
-    for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
-                        Label::L_MaxSendTm})
-        form.SetLabelText(label, QStringLiteral("?"));
+    ResetOpponentSpeed();
+    ports_.results.ResetIndicators();
     state_.actionQueue.clear();
     state_.gravityInterval = timers.TimerInterval(Timer::Timer1) / static_cast<double>(MillisecondsPerDay);
     // Setting the interval twice restarts Timer2's period: the first time mark comes
@@ -84,7 +81,7 @@ void Game::M_NewClick()
     SetPlaying(true);
 }
 
-void Game::ResetOpponentLabels()
+void Game::ResetOpponentSpeed()
 {
     FormPort& form = ports_.form;
     if (form.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
@@ -92,15 +89,8 @@ void Game::ResetOpponentLabels()
         opponent.maxSendSpeed = 0;
         opponent.maxSendSpeedTime = 0;
         state_.opponentSpeed = form.IntValue(NumEdit::E_AddRub);
-        const QString speed = QString::number(state_.opponentSpeed);
-        form.SetLabelText(Label::L_KeySpd2, speed);
-        form.SetLabelText(Label::L_MaxSpd2, speed);
-        form.SetGaugeProgress(Gauge::DropedBar2, GaugeProgressOf(Gauge::DropedBar2, state_.opponentSpeed));
     } else {
-        form.SetLabelText(Label::L_KeySpd2, QStringLiteral("0.0"));
-        form.SetLabelText(Label::L_MaxSpd2, QStringLiteral("0.0"));
         state_.opponentSpeed = 0;
-        form.SetGaugeProgress(Gauge::DropedBar2, 0);
     }
 }
 

@@ -89,7 +89,8 @@ private:
     // Running) or a stopped one (Paused, until GameOver makes it Over).
     void SetPlaying(bool running);
     void ChooseSeeds();
-    void ResetOpponentLabels();
+    // The generator credits the opponent with its rate; a replay or no opponent, with 0.
+    void ResetOpponentSpeed();
 
     GamePorts ports_;
     GameState state_;

@@ -7,9 +7,11 @@ class GameResults {
 public:
     // Recomputes every indicator label and gauge from the counters and the playing time.
     virtual void RefreshIndicators() = 0;
+    // Shows the starting figures of a new game, once its opponent and speeds are set.
+    virtual void ResetIndicators() = 0;
     // Offers the finished game (at least 16 rows sent) to the top-100 table.
     virtual void AddToTopList() = 0;
-    // Adds the finished game's row to the statistics tab, from the indicator labels.
+    // Adds the finished game's row to the statistics tab.
     virtual void AppendStatistics() = 0;
 
 protected:

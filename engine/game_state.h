@@ -45,10 +45,6 @@ struct GameState {
     int32_t actionsDecoded = 0;
     double tempoFactor = 0.84;
 
-    // Statistics tab: sums of the per-game speeds listed there.
-    double sumDropSpeed = 0;
-    double sumSendSpeed = 0;
-
     WellState& Well(int w) { return wells[static_cast<std::size_t>(w - 1)]; }
     [[nodiscard]] const WellState& Well(int w) const { return wells[static_cast<std::size_t>(w - 1)]; }
 };

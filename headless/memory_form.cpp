@@ -1,29 +1,23 @@
 #include "headless/memory_form.h"
 
+#include "ports/control_defaults.h"
 #include "ports/key_codes.h"
 
 namespace falblok {
 
 MemoryForm::MemoryForm()
-    : checks_{{CheckBox::CB_ZRSkin, false}, {CheckBox::CB_3DBlk, true},   {CheckBox::CB_Color, true},
-              {CheckBox::CB_Rubb, true},    {CheckBox::CB_LastG, false},  {CheckBox::CB_Send16, false},
-              {CheckBox::CB_ArcGame, false}},
-      numbers_{{NumEdit::E_BlkSize, 16}, {NumEdit::E_GHgt, 20},  {NumEdit::E_GWdt, 10},    {NumEdit::E_Spd1, 100},
-               {NumEdit::E_Spd2, 120},   {NumEdit::E_Snd1, 22},  {NumEdit::E_Snd2, 28},    {NumEdit::E_AddRub, 60},
-               {NumEdit::E_GSeed, 0},    {NumEdit::E_Interval, 1000}, {NumEdit::GNum, 1}},
-      colours_{{ColourSetting::CB_Spd1, 8388608}, {ColourSetting::CB_Spd2, 255}, {ColourSetting::CB_Spd3, 65535}},
-      labels_{{Label::L_Time, "00:00:00"},  {Label::L_Sended, "000"},    {Label::L_Sended2, "000"},
-              {Label::L_Cleared, "000"},    {Label::L_Cleared2, "000"},  {Label::L_KeysPrs, "0"},
-              {Label::L_DropCnt, "0"},      {Label::L_Pres2Drop, "0.0"}, {Label::L_Pres2Drop2, "0.0"},
-              {Label::L_KeySpd, "000.0"},   {Label::L_KeySpd2, "000.0"}, {Label::L_MaxSpd, "000.0"},
-              {Label::L_MaxSpd2, "000.0"},  {Label::L_MaxTm, "000.0"},   {Label::L_MaxTm2, "000.0"},
-              {Label::L_SendSpd, "00.0"},   {Label::L_SendSpd2, "00.0"}, {Label::L_MaxSend, "000.0"},
-              {Label::L_MaxSend2, "000.0"}, {Label::L_MaxSendTm, "000.0"}, {Label::L_MaxSendTm2, "000.0"},
-              {Label::L_PerCent, "000.0"},  {Label::L_PerCent2, "000.0"}},
-      gauges_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
+    : gauges_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
       gaugeColours_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
       enabled_{{Control::PageCtrl, true}, {Control::Button1, false}, {Control::E_ArcName, true}}
 {
+    for (int box = 0; box <= static_cast<int>(CheckBox::CB_ArcGame); ++box)
+        checks_[static_cast<CheckBox>(box)] = StartChecked(static_cast<CheckBox>(box));
+    for (int edit = 0; edit <= static_cast<int>(NumEdit::GNum); ++edit)
+        numbers_[static_cast<NumEdit>(edit)] = StartValue(static_cast<NumEdit>(edit));
+    for (int setting = 0; setting <= static_cast<int>(ColourSetting::CB_Spd3); ++setting)
+        colours_[static_cast<ColourSetting>(setting)] = StartColour(static_cast<ColourSetting>(setting));
+    for (int label = 0; label < LabelCount; ++label)
+        labels_[static_cast<Label>(label)] = QString::fromLatin1(StartText(static_cast<Label>(label)));
     for (const KeyFieldDefault& start : KeyFieldDefaults)
         Key(start.field) = {start.key, QString::fromUtf8(start.keyName), QString::fromUtf8(start.hint)};
 }

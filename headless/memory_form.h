@@ -33,7 +33,6 @@ public:
     [[nodiscard]] QString KeyHint(KeyField field) const override { return Key(field).hint; }
 
     // IndicatorPort
-    [[nodiscard]] QString LabelText(Label label) const override { return labels_.at(label); }
     void SetLabelText(Label label, const QString& text) override { labels_[label] = text; }
     void SetGaugeProgress(Gauge gauge, int32_t progress) override { gauges_[gauge] = progress; }
     void SetGaugeColour(Gauge gauge, uint32_t colour) override { gaugeColours_[gauge] = colour; }
@@ -60,6 +59,7 @@ public:
 
     void SetChecked(CheckBox box, bool checked) { checks_[box] = checked; }
     void SetKeyLayout(KeyLayout layout) { keyLayout_ = layout; }
+    [[nodiscard]] const QString& LabelText(Label label) const { return labels_.at(label); }
     [[nodiscard]] int32_t GaugeProgress(Gauge gauge) const { return gauges_.at(gauge); }
     [[nodiscard]] uint32_t GaugeColour(Gauge gauge) const { return gaugeColours_.at(gauge); }
     [[nodiscard]] const QString& StatusText() const { return statusText_; }

@@ -21,6 +21,7 @@ public:
 class NullResults final : public GameResults {
 public:
     void RefreshIndicators() override {}
+    void ResetIndicators() override {}
     void AddToTopList() override {}
     void AppendStatistics() override {}
 };

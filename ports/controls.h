@@ -29,6 +29,7 @@ enum class Label {
     L_MaxSendTm, L_MaxSendTm2,
     L_PerCent, L_PerCent2,
 };
+inline constexpr int LabelCount = static_cast<int>(Label::L_PerCent2) + 1;
 
 enum class Gauge { DropedBar, InsteadBar, DropedBar2, EnemyInsteadBar };
 

@@ -30,10 +30,9 @@ protected:
     ~SettingsPort() = default;
 };
 
-// Labels and gauges of the game tab.
+// Labels and gauges of the game tab: shown, never read back.
 class IndicatorPort {
 public:
-    [[nodiscard]] virtual QString LabelText(Label label) const = 0;
     virtual void SetLabelText(Label label, const QString& text) = 0;
     // `progress` lies in 0..GaugeMaximum(gauge) (GaugeProgressOf).
     virtual void SetGaugeProgress(Gauge gauge, int32_t progress) = 0;

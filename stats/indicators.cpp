@@ -5,9 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "stats/number_format.h"
 #include "engine/time_units.h"
+#include "ports/control_defaults.h"
 #include "ports/control_limits.h"
+#include "stats/number_format.h"
 
 namespace falblok {
 
@@ -37,10 +38,40 @@ int32_t RoundHalfEven(long double value)
 
 }  // namespace
 
-Indicators::Indicators(GameState& state, const GameStatusSource& status, FormPort& form, ClockPort& clock,
-                       QLocale locale)
-    : state_(state), status_(status), form_(form), clock_(clock), locale_(std::move(locale))
+Indicators::Indicators(GameState& state, const GameStatusSource& status, const SettingsPort& settings,
+                       IndicatorPort& labels, ClockPort& clock, QLocale locale)
+    : state_(state), status_(status), settings_(settings), labels_(labels), clock_(clock), locale_(std::move(locale))
 {
+    for (int label = 0; label < LabelCount; ++label)
+        texts_[static_cast<std::size_t>(label)] = QString::fromLatin1(StartText(static_cast<Label>(label)));
+}
+
+void Indicators::ResetForNewGame()
+{
+    if (settings_.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
+        const QString speed = QString::number(state_.opponentSpeed);
+        Show(Label::L_KeySpd2, speed);
+        Show(Label::L_MaxSpd2, speed);
+        labels_.SetGaugeProgress(Gauge::DropedBar2, GaugeProgressOf(Gauge::DropedBar2, state_.opponentSpeed));
+    } else {
+        Show(Label::L_KeySpd2, QStringLiteral("0.0"));
+        Show(Label::L_MaxSpd2, QStringLiteral("0.0"));
+        labels_.SetGaugeProgress(Gauge::DropedBar2, 0);
+    }
+    for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
+                        Label::L_MaxSendTm})
+        Show(label, QStringLiteral("?"));
+}
+
+GameResult Indicators::Result() const
+{
+    GameResult result = ResultOfTexts(texts_, locale_);
+    result.opponentSpeed =
+        state_.replayRunning ? result.Text(Label::L_KeySpd2) : QString::number(state_.opponentSpeed);
+    result.gameWidth = state_.gameWidth;
+    result.seedRepeated = state_.seedRepeated;
+    result.finishedAt = clock_.NowDays();
+    return result;
 }
 
 void Indicators::RefreshIndicators()
@@ -54,11 +85,11 @@ void Indicators::RefreshIndicators()
 
     WellState& player = state_.Well(1);
     const WellState& opponent = state_.Well(2);
-    form_.SetLabelText(Label::L_Time, FormatMinutesSeconds(state_.elapsedTime));
-    form_.SetLabelText(Label::L_Cleared, QString::number(player.rowsCleared));
-    form_.SetLabelText(Label::L_Sended, QString::number(player.rowsSent));
-    form_.SetLabelText(Label::L_KeysPrs, QString::number(player.keyPresses));
-    form_.SetLabelText(Label::L_DropCnt, QString::number(player.piecesDropped));
+    Show(Label::L_Time, FormatMinutesSeconds(state_.elapsedTime));
+    Show(Label::L_Cleared, QString::number(player.rowsCleared));
+    Show(Label::L_Sended, QString::number(player.rowsSent));
+    Show(Label::L_KeysPrs, QString::number(player.keyPresses));
+    Show(Label::L_DropCnt, QString::number(player.piecesDropped));
     if (player.piecesDropped > 0)
         SetOneDecimal(Label::L_Pres2Drop, static_cast<long double>(player.keyPresses) / player.piecesDropped);
     if (opponent.piecesDropped > 0)
@@ -73,7 +104,7 @@ void Indicators::RefreshIndicators()
 
     if (state_.replayRunning)
         RefreshReplayedOpponent();
-    else if (form_.Checked(CheckBox::CB_Rubb))
+    else if (settings_.Checked(CheckBox::CB_Rubb))
         RefreshGeneratorOpponent();
 }
 
@@ -82,8 +113,8 @@ void Indicators::RefreshReplayedOpponent()
     WellState& opponent = state_.Well(2);
     UpdateSpeedGauge(SpeedKind::Drop, Gauge::DropedBar2, opponent.piecesDropped, Label::L_MaxTm2, Label::L_MaxSpd2,
                      Label::L_KeySpd2, opponent.maxDropSpeedTime, opponent.maxDropSpeed);
-    form_.SetLabelText(Label::L_Sended2, QString::number(opponent.rowsSent));
-    form_.SetLabelText(Label::L_Cleared2, QString::number(opponent.rowsCleared));
+    Show(Label::L_Sended2, QString::number(opponent.rowsSent));
+    Show(Label::L_Cleared2, QString::number(opponent.rowsCleared));
     UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
                      Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
     // Also before the opponent's first piece: a base of 0 shows 0 percent.
@@ -95,11 +126,11 @@ void Indicators::RefreshGeneratorOpponent()
     // The rows that the generator's imaginary pieces (E_AddRub per minute) would have
     // filled by now. The opponent's drop speed stays as the game's start set it.
     WellState& opponent = state_.Well(2);
-    const int32_t fourRate = Product32(form_.IntValue(NumEdit::E_AddRub), 4);
+    const int32_t fourRate = Product32(settings_.IntValue(NumEdit::E_AddRub), 4);
     const int32_t expected = RoundHalfEven(static_cast<long double>(fourRate) * state_.elapsedTime * HoursPerDay * MinutesPerHour
                                            / state_.WellWidth);
-    form_.SetLabelText(Label::L_Cleared2, QString::number(expected));
-    form_.SetLabelText(Label::L_Sended2, QString::number(opponent.rowsSent));
+    Show(Label::L_Cleared2, QString::number(expected));
+    Show(Label::L_Sended2, QString::number(opponent.rowsSent));
     UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
                      Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
     UpdateEfficiency(Label::L_PerCent2, opponent.rowsSent, expected);
@@ -113,7 +144,7 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     const SpeedScale& scale = kind == SpeedKind::Drop ? DropScale : SendScale;
 
     const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour));
-    form_.SetGaugeProgress(gauge, GaugeProgressOf(gauge, RoundHalfEven(speed)));
+    labels_.SetGaugeProgress(gauge, GaugeProgressOf(gauge, RoundHalfEven(speed)));
     SetOneDecimal(speedLabel, speed);
     // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
     if (speed > maxValue && state_.elapsedTime > 3.0L / (HoursPerDay * MinutesPerHour * SecondsPerMinute)) {
@@ -128,13 +159,13 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     uint32_t colour = 0;
     if (static_cast<double>(GaugeMaximum(gauge)) < speed)
         colour = PureGreen;
-    else if (static_cast<double>(form_.IntValue(scale.threshold1)) > speed)
-        colour = form_.Colour(ColourSetting::CB_Spd1);
-    else if (static_cast<double>(form_.IntValue(scale.threshold2)) > speed)
-        colour = form_.Colour(ColourSetting::CB_Spd2);
+    else if (static_cast<double>(settings_.IntValue(scale.threshold1)) > speed)
+        colour = settings_.Colour(ColourSetting::CB_Spd1);
+    else if (static_cast<double>(settings_.IntValue(scale.threshold2)) > speed)
+        colour = settings_.Colour(ColourSetting::CB_Spd2);
     else
-        colour = form_.Colour(ColourSetting::CB_Spd3);
-    form_.SetGaugeColour(gauge, colour);
+        colour = settings_.Colour(ColourSetting::CB_Spd3);
+    labels_.SetGaugeColour(gauge, colour);
 }
 
 void Indicators::UpdateEfficiency(Label label, int32_t sent, int32_t possibleRows)
@@ -153,7 +184,13 @@ void Indicators::UpdateEfficiency(Label label, int32_t sent, int32_t possibleRow
 
 void Indicators::SetOneDecimal(Label label, long double value)
 {
-    form_.SetLabelText(label, FormatOneDecimal(static_cast<double>(value), locale_));
+    Show(label, FormatOneDecimal(static_cast<double>(value), locale_));
+}
+
+void Indicators::Show(Label label, const QString& text)
+{
+    texts_[static_cast<std::size_t>(label)] = text;
+    labels_.SetLabelText(label, text);
 }
 
 }  // namespace falblok

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
+#include <array>
 #include <cstdint>
 
 #include "engine/game_state.h"
@@ -8,24 +10,34 @@
 #include "ports/clock_port.h"
 #include "ports/controls.h"
 #include "ports/form_port.h"
+#include "stats/game_result.h"
 
 namespace falblok {
 
 // The live figures of the game tab: playing time, counters, presses per piece, drop
 // and send speed with their gauges and per-game maxima, and the sending efficiency of
-// both wells. Keeps no state of its own: everything is recomputed from the wells'
-// counters and the playing time, and the maxima live in the wells.
+// both wells. The figures are recomputed from the wells' counters and the playing
+// time, and the maxima live in the wells; what it keeps is the text of every label as
+// it last wrote it, so that a finished game is handed on exactly as it was shown.
 class Indicators {
 public:
     // All references must outlive this object. `locale` gives the decimal separator of
-    // the one-decimal texts.
-    Indicators(GameState& state, const GameStatusSource& status, FormPort& form, ClockPort& clock,
-               QLocale locale = QLocale::system());
+    // the one-decimal texts. The labels are taken to show their starting texts.
+    Indicators(GameState& state, const GameStatusSource& status, const SettingsPort& settings,
+               IndicatorPort& labels, ClockPort& clock, QLocale locale = QLocale::system());
+
+    // The start of a new game: the opponent's drop speed shows the generator's rate
+    // (the speed credited to the opponent) or "0.0" for a replay or no opponent, and
+    // the player's speeds, maxima and rows sent show "?" until the first refresh.
+    void ResetForNewGame();
 
     // While a game runs, advances `elapsedTime` to the clock; then, once some playing
     // time has passed, rewrites every label and gauge. With no playing time yet it
     // changes nothing. Reads the thresholds, colours and garbage settings anew each time.
     void RefreshIndicators();
+
+    // The game as the labels show it now, finished at the clock's present time.
+    [[nodiscard]] GameResult Result() const;
 
 private:
     // Kind of speed: selects the thresholds and the gauge maximum.
@@ -41,12 +53,15 @@ private:
     // Rows sent in percent of the most that `possibleRows` cleared rows could send.
     void UpdateEfficiency(Label label, int32_t sent, int32_t possibleRows);
     void SetOneDecimal(Label label, long double value);
+    void Show(Label label, const QString& text);
 
     GameState& state_;
     const GameStatusSource& status_;
-    FormPort& form_;
+    const SettingsPort& settings_;
+    IndicatorPort& labels_;
     ClockPort& clock_;
     QLocale locale_;
+    std::array<QString, LabelCount> texts_;
 };
 
 }  // namespace falblok

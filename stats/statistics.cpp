@@ -1,6 +1,5 @@
 #include "stats/statistics.h"
 
-#include <optional>
 #include <utility>
 
 #include "records/pad_text.h"
@@ -19,8 +18,7 @@ QString Cell(const QString& text)
 
 }  // namespace
 
-StatisticsTab::StatisticsTab(GameState& state, const IndicatorPort& labels, ChartPort& chart, QLocale locale)
-    : state_(state), labels_(labels), chart_(chart), locale_(std::move(locale))
+StatisticsTab::StatisticsTab(ChartPort& chart, QLocale locale) : chart_(chart), locale_(std::move(locale))
 {
     FindGridProperties& properties = statFG_.Properties();
     properties.ColumnTitle = {QStringLiteral("скорость"), QStringLiteral("влив"), QStringLiteral("влито\\nрядов"),
@@ -32,39 +30,34 @@ StatisticsTab::StatisticsTab(GameState& state, const IndicatorPort& labels, Char
     properties.EditOnHeader = true;
 }
 
-void StatisticsTab::AppendGame()
+void StatisticsTab::AppendGame(const GameResult& game)
 {
     // Before this game's row is added, the grid holds one row per listed game plus the
     // title row, so its row count is the number of games including this one. While the
     // drop-speed sum is still 0 (no games, or only games at speed 0) the empty
     // placeholder row would count as a game, so n is 1 then.
-    const int games = state_.sumDropSpeed > 0 ? statFG_.RowCount() : 1;
+    const int games = sumDropSpeed_ > 0 ? statFG_.RowCount() : 1;
 
-    const QString dropText = labels_.LabelText(Label::L_KeySpd);
-    const std::optional<double> dropSpeed = ParseOneDecimal(dropText, locale_);
-    if (!dropSpeed)
+    if (!game.dropSpeed)
         return;
-    state_.sumDropSpeed += *dropSpeed;
-
-    const QString sendText = labels_.LabelText(Label::L_SendSpd);
-    const std::optional<double> sendSpeed = ParseOneDecimal(sendText, locale_);
-    if (!sendSpeed)
+    sumDropSpeed_ += *game.dropSpeed;
+    if (!game.sendSpeed)
         return;
-    state_.sumSendSpeed += *sendSpeed;
+    sumSendSpeed_ += *game.sendSpeed;
 
-    statFG_.AppendRow(0, {Cell(dropText), Cell(sendText), Cell(labels_.LabelText(Label::L_Sended)),
-                          Cell(FormatOneDecimal(state_.sumDropSpeed / games, locale_)),
-                          Cell(FormatOneDecimal(state_.sumSendSpeed / games, locale_))});
+    statFG_.AppendRow(0, {Cell(game.Text(Label::L_KeySpd)), Cell(game.Text(Label::L_SendSpd)),
+                          Cell(game.Text(Label::L_Sended)), Cell(FormatOneDecimal(sumDropSpeed_ / games, locale_)),
+                          Cell(FormatOneDecimal(sumSendSpeed_ / games, locale_))});
 
-    chart_.AddPoint(ChartPort::DropSpeedSeries, *dropSpeed);
-    chart_.AddPoint(ChartPort::SendSpeedSeries, *sendSpeed);
+    chart_.AddPoint(ChartPort::DropSpeedSeries, *game.dropSpeed);
+    chart_.AddPoint(ChartPort::SendSpeedSeries, *game.sendSpeed);
 }
 
 void StatisticsTab::Clear()
 {
     statFG_.Clear();
-    state_.sumDropSpeed = 0;
-    state_.sumSendSpeed = 0;
+    sumDropSpeed_ = 0;
+    sumSendSpeed_ = 0;
     chart_.ClearSeries(ChartPort::DropSpeedSeries);
     chart_.ClearSeries(ChartPort::SendSpeedSeries);
 }

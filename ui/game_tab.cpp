@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ports/control_defaults.h"
 #include "ports/control_limits.h"
 #include "ui/widget_helpers.h"
 
@@ -62,10 +63,10 @@ GameTab::GameTab(QWidget* parent) : QWidget(parent)
     layout->addWidget(columns_);
 }
 
-QLabel* GameTab::AddLabel(Label label, const QString& name, const QString& text, QWidget* parent, const QString& hint,
+QLabel* GameTab::AddLabel(Label label, const QString& name, QWidget* parent, const QString& hint,
                           bool boldNavy)
 {
-    QLabel* widget = ValueLabel(name, text, parent, hint, boldNavy);
+    QLabel* widget = ValueLabel(name, QString::fromLatin1(StartText(label)), parent, hint, boldNavy);
     labels_[static_cast<size_t>(label)] = widget;
     return widget;
 }
@@ -77,10 +78,10 @@ QWidget* GameTab::SpeedGroup(Label drop, Label send)
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->addWidget(Caption(QStringLiteral("бросания"), group), 0, 0);
-    grid->addWidget(AddLabel(drop, player ? "L_KeySpd" : "L_KeySpd2", "000.0", group,
+    grid->addWidget(AddLabel(drop, player ? "L_KeySpd" : "L_KeySpd2", group,
                              QStringLiteral("фигур в минуту"), true), 0, 1, Qt::AlignRight);
     grid->addWidget(Caption(QStringLiteral("вливания"), group), 1, 0);
-    grid->addWidget(AddLabel(send, player ? "L_SendSpd" : "L_SendSpd2", "00.0", group,
+    grid->addWidget(AddLabel(send, player ? "L_SendSpd" : "L_SendSpd2", group,
                              QStringLiteral("рядов в минуту"), true), 1, 1, Qt::AlignRight);
     return group;
 }
@@ -97,15 +98,15 @@ QWidget* GameTab::BuildPlayerFigures()
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row++, 1, Qt::AlignRight);
     };
-    line(Caption("Time:", panel), AddLabel(Label::L_Time, "L_Time", "00:00:00", panel, "общее время игры"));
-    line(Caption("влито:", panel, Maroon), AddLabel(Label::L_Sended, "L_Sended", "000", panel, SentHint));
-    line(Caption("убрано:", panel, Maroon), AddLabel(Label::L_Cleared, "L_Cleared", "000", panel, ClearedHint));
-    line(Caption("КПД, %", panel, Maroon), AddLabel(Label::L_PerCent, "L_PerCent", "000.0", panel, EfficiencyHint));
+    line(Caption("Time:", panel), AddLabel(Label::L_Time, "L_Time", panel, "общее время игры"));
+    line(Caption("влито:", panel, Maroon), AddLabel(Label::L_Sended, "L_Sended", panel, SentHint));
+    line(Caption("убрано:", panel, Maroon), AddLabel(Label::L_Cleared, "L_Cleared", panel, ClearedHint));
+    line(Caption("КПД, %", panel, Maroon), AddLabel(Label::L_PerCent, "L_PerCent", panel, EfficiencyHint));
     grid->addWidget(Caption("Макс. скорость\r\nи время (в сек)", panel), row++, 0, 1, 2);
-    line(Caption("секунда", panel), AddLabel(Label::L_MaxTm, "L_MaxTm", "000.0", panel, MaxDropTimeHint));
-    line(Caption("бросания", panel), AddLabel(Label::L_MaxSpd, "L_MaxSpd", "000.0", panel, MaxDropHint));
-    line(Caption("секунда", panel), AddLabel(Label::L_MaxSendTm, "L_MaxSendTm", "000.0", panel, MaxSendTimeHint));
-    line(Caption("вливания", panel), AddLabel(Label::L_MaxSend, "L_MaxSend", "000.0", panel, MaxSendHint));
+    line(Caption("секунда", panel), AddLabel(Label::L_MaxTm, "L_MaxTm", panel, MaxDropTimeHint));
+    line(Caption("бросания", panel), AddLabel(Label::L_MaxSpd, "L_MaxSpd", panel, MaxDropHint));
+    line(Caption("секунда", panel), AddLabel(Label::L_MaxSendTm, "L_MaxSendTm", panel, MaxSendTimeHint));
+    line(Caption("вливания", panel), AddLabel(Label::L_MaxSend, "L_MaxSend", panel, MaxSendHint));
     grid->setRowStretch(row++, 1);
     // The P of Pause is underlined, as the key that pauses.
     for (const char* reminder : {"F2 - Запуск новой ", "P&nbsp;&nbsp;&nbsp;- <u>P</u>ause/Resume", "Esc - Stop"})
@@ -154,10 +155,10 @@ QWidget* GameTab::BuildPlayerWell()
     SetHint(Button1, QStringLiteral("Запись последней игры в файл.\r\nПотом ее можно будет загрузить "));
     bottom->addWidget(Button1, 0, 0, 2, 1);
     bottom->addWidget(Caption("нажато:", column), 0, 1);
-    bottom->addWidget(AddLabel(Label::L_KeysPrs, "L_KeysPrs", "0", column, "Количество нажатий на клавиши"), 0, 2);
+    bottom->addWidget(AddLabel(Label::L_KeysPrs, "L_KeysPrs", column, "Количество нажатий на клавиши"), 0, 2);
     bottom->addWidget(Caption("брошено:", column), 1, 1);
-    bottom->addWidget(AddLabel(Label::L_DropCnt, "L_DropCnt", "0", column, "Текущее количество фигур"), 1, 2);
-    bottom->addWidget(AddLabel(Label::L_Pres2Drop, "L_Pres2Drop", "0.0", column,
+    bottom->addWidget(AddLabel(Label::L_DropCnt, "L_DropCnt", column, "Текущее количество фигур"), 1, 2);
+    bottom->addWidget(AddLabel(Label::L_Pres2Drop, "L_Pres2Drop", column,
                                "Среднее кол-во нажатий для каждой фигуры", true), 0, 3, 2, 1);
     layout->addLayout(bottom);
     layout->addStretch();
@@ -194,16 +195,16 @@ QWidget* GameTab::BuildOpponent()
         stripLayout->addWidget(caption, row, 0);
         stripLayout->addWidget(value, row++, 1, Qt::AlignRight);
     };
-    line(Caption("влито:", strip, Maroon), AddLabel(Label::L_Sended2, "L_Sended2", "000", strip, SentHint));
-    line(Caption("убрано:", strip, Maroon), AddLabel(Label::L_Cleared2, "L_Cleared2", "000", strip, ClearedHint));
-    line(Caption("КПД, %", strip, Maroon), AddLabel(Label::L_PerCent2, "L_PerCent2", "000.0", strip, EfficiencyHint));
+    line(Caption("влито:", strip, Maroon), AddLabel(Label::L_Sended2, "L_Sended2", strip, SentHint));
+    line(Caption("убрано:", strip, Maroon), AddLabel(Label::L_Cleared2, "L_Cleared2", strip, ClearedHint));
+    line(Caption("КПД, %", strip, Maroon), AddLabel(Label::L_PerCent2, "L_PerCent2", strip, EfficiencyHint));
     stripLayout->addWidget(Caption("Макс. скорость\r\nи время (в сек)", strip), row++, 0, 1, 2);
-    line(Caption("секунда", strip), AddLabel(Label::L_MaxTm2, "L_MaxTm2", "000.0", strip, MaxDropTimeHint));
-    line(Caption("бросания", strip), AddLabel(Label::L_MaxSpd2, "L_MaxSpd2", "000.0", strip, MaxDropHint));
-    line(Caption("секунда", strip), AddLabel(Label::L_MaxSendTm2, "L_MaxSendTm2", "000.0", strip, MaxSendTimeHint));
-    line(Caption("вливания", strip), AddLabel(Label::L_MaxSend2, "L_MaxSend2", "000.0", strip, MaxSendHint));
+    line(Caption("секунда", strip), AddLabel(Label::L_MaxTm2, "L_MaxTm2", strip, MaxDropTimeHint));
+    line(Caption("бросания", strip), AddLabel(Label::L_MaxSpd2, "L_MaxSpd2", strip, MaxDropHint));
+    line(Caption("секунда", strip), AddLabel(Label::L_MaxSendTm2, "L_MaxSendTm2", strip, MaxSendTimeHint));
+    line(Caption("вливания", strip), AddLabel(Label::L_MaxSend2, "L_MaxSend2", strip, MaxSendHint));
     line(Caption("сред. наж.:", strip),
-         AddLabel(Label::L_Pres2Drop2, "L_Pres2Drop2", "0.0", strip, "Среднее кол-во нажатий для каждой фигуры"));
+         AddLabel(Label::L_Pres2Drop2, "L_Pres2Drop2", strip, "Среднее кол-во нажатий для каждой фигуры"));
     stripLayout->setRowStretch(row, 1);
     layout->addWidget(strip, 0, 1, 2, 1);
 

@@ -52,10 +52,10 @@ private:
     QWidget* BuildOpponent();
     QWidget* SpeedGroup(Label drop, Label send);
     QProgressBar* MakeGauge(Gauge gauge, const QString& name, const QColor& colour);
-    QLabel* AddLabel(Label label, const QString& name, const QString& text, QWidget* parent, const QString& hint = {},
+    QLabel* AddLabel(Label label, const QString& name, QWidget* parent, const QString& hint = {},
                      bool boldNavy = false);
 
-    std::array<QLabel*, 23> labels_{};
+    std::array<QLabel*, LabelCount> labels_{};
     std::array<QProgressBar*, 4> gauges_{};
     std::array<PaintArea*, 2> wells_{};
     std::array<PaintArea*, 2> previews_{};

@@ -43,10 +43,10 @@ ZEZUriViv::ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings)
     game_ = std::make_unique<Game>(
         GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
-    admission_ = std::make_unique<TopAdmission>(topList_, game_->State(), game_->PlayerRecord(),
-                                                game_->OpponentRecord(), *form_, clock_, folders_);
-    indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, clock_);
-    statistics_ = std::make_unique<StatisticsTab>(game_->State(), *form_, *statsPage_->Chart1);
+    admission_ = std::make_unique<TopAdmission>(topList_, game_->PlayerRecord(), game_->OpponentRecord(), *form_,
+                                                folders_);
+    indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, *form_, clock_);
+    statistics_ = std::make_unique<StatisticsTab>(*statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
 
     // The stored settings come back while the window is being built, before its
@@ -153,13 +153,13 @@ void ZEZUriViv::M_NewClick()
 
 void ZEZUriViv::AddToTopList()
 {
-    admission_->AddToTopList();
+    admission_->AddToTopList(indicators_->Result());
     topListTab_->FG->ModelChanged();
 }
 
 void ZEZUriViv::AppendStatistics()
 {
-    statistics_->AppendGame();
+    statistics_->AppendGame(indicators_->Result());
     statsPage_->StatFG->ModelChanged();
 }
 

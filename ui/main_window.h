@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "control/game.h"
-#include "records/admission.h"
+#include "control/top_admission.h"
 #include "records/data_folders.h"
 #include "records/top_list.h"
 #include "render/skin_tiles.h"
@@ -68,6 +68,7 @@ private:
     void PresentPreview(int well) override;
     // GameResults
     void RefreshIndicators() override { indicators_->RefreshIndicators(); }
+    void ResetIndicators() override { indicators_->ResetForNewGame(); }
     void AddToTopList() override;
     void AppendStatistics() override;
 

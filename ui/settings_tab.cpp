@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "ports/control_defaults.h"
 #include "ports/key_codes.h"
 #include "ui/widget_helpers.h"
 
@@ -21,30 +22,28 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent)
     grid->addWidget(GaugeGroup(), 0, 1, 2, 1);
     grid->addWidget(OtherGroup(), 2, 0, 1, 2);
     grid->addWidget(KeyboardGroup(), 0, 2, 3, 1);
-    grid->addWidget(AddBox(CheckBox::CB_Send16, "CB_Send16", "Не отображать сообщение о 16 влитых рядах", false, this),
+    grid->addWidget(AddBox(CheckBox::CB_Send16, "CB_Send16", "Не отображать сообщение о 16 влитых рядах", this),
                     3, 0, 1, 3);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(3, 1);
 }
 
-QCheckBox* SettingsTab::AddBox(CheckBox box, const QString& name, const QString& caption, bool checked,
-                               QWidget* parent, const QString& hint)
+QCheckBox* SettingsTab::AddBox(CheckBox box, const QString& name, const QString& caption, QWidget* parent, const QString& hint)
 {
     auto* widget = new QCheckBox(caption, parent);
     widget->setObjectName(name);
-    widget->setChecked(checked);
+    widget->setChecked(StartChecked(box));
     if (!hint.isEmpty())
         SetHint(widget, hint);
     boxes_[box] = widget;
     return widget;
 }
 
-TQmrNumEdit* SettingsTab::AddEdit(NumEdit edit, const QString& name, int32_t value, QWidget* parent,
-                                  const QString& hint)
+TQmrNumEdit* SettingsTab::AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint)
 {
     auto* widget = new TQmrNumEdit(parent);
     widget->setObjectName(name);
-    widget->SetIntVal(value);
+    widget->SetIntVal(StartValue(edit));
     widget->setFixedWidth(56);
     if (!hint.isEmpty())
         SetHint(widget, hint);
@@ -56,9 +55,9 @@ QWidget* SettingsTab::LookGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Вид "), this);
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(AddBox(CheckBox::CB_ZRSkin, "CB_ZRSkin", "Стакан как в ZR", false, group));
-    layout->addWidget(AddBox(CheckBox::CB_3DBlk, "CB_3DBlk", "Объемность", true, group, "совсем небольшая..."));
-    layout->addWidget(AddBox(CheckBox::CB_Color, "CB_Color", "Цветность", true, group,
+    layout->addWidget(AddBox(CheckBox::CB_ZRSkin, "CB_ZRSkin", "Стакан как в ZR", group));
+    layout->addWidget(AddBox(CheckBox::CB_3DBlk, "CB_3DBlk", "Объемность", group, "совсем небольшая..."));
+    layout->addWidget(AddBox(CheckBox::CB_Color, "CB_Color", "Цветность", group,
                              "нецветной - еще не значит черно-белый! :)"));
     return group;
 }
@@ -68,11 +67,11 @@ QWidget* SettingsTab::SizeGroup()
     auto* group = new QGroupBox(QStringLiteral("Размеры "), this);
     auto* layout = new QGridLayout(group);
     layout->addWidget(Caption("Блока (пикс)", group), 0, 0);
-    layout->addWidget(AddEdit(NumEdit::E_BlkSize, "E_BlkSize", 16, group), 0, 1);
+    layout->addWidget(AddEdit(NumEdit::E_BlkSize, "E_BlkSize", group), 0, 1);
     layout->addWidget(Caption("Высота стакана", group), 1, 0);
-    layout->addWidget(AddEdit(NumEdit::E_GHgt, "E_GHgt", 20, group), 1, 1);
+    layout->addWidget(AddEdit(NumEdit::E_GHgt, "E_GHgt", group), 1, 1);
     layout->addWidget(Caption("Ширина стакана", group), 2, 0);
-    layout->addWidget(AddEdit(NumEdit::E_GWdt, "E_GWdt", 10, group), 2, 1);
+    layout->addWidget(AddEdit(NumEdit::E_GWdt, "E_GWdt", group), 2, 1);
     return group;
 }
 
@@ -82,16 +81,15 @@ QWidget* SettingsTab::GaugeGroup()
     auto* layout = new QGridLayout(group);
     layout->addWidget(Caption("бросания", group), 0, 1);
     layout->addWidget(Caption("вливания", group), 0, 2);
-    const std::array<uint32_t, 3> colours = {8388608, 255, 65535};  // navy, red, yellow
     for (int i = 0; i < 3; ++i) {
-        pickers_[static_cast<size_t>(i)] =
-            new ColourPicker(QStringLiteral("CB_Spd%1").arg(i + 1), colours[static_cast<size_t>(i)], group);
+        pickers_[static_cast<size_t>(i)] = new ColourPicker(QStringLiteral("CB_Spd%1").arg(i + 1),
+                                                            StartColour(static_cast<ColourSetting>(i)), group);
         layout->addWidget(pickers_[static_cast<size_t>(i)], i + 1, 0);
     }
-    layout->addWidget(AddEdit(NumEdit::E_Spd1, "E_Spd1", 100, group), 1, 1, 2, 1, Qt::AlignVCenter);
-    layout->addWidget(AddEdit(NumEdit::E_Spd2, "E_Spd2", 120, group), 2, 1, 2, 1, Qt::AlignVCenter);
-    layout->addWidget(AddEdit(NumEdit::E_Snd1, "E_Snd1", 22, group), 1, 2, 2, 1, Qt::AlignVCenter);
-    layout->addWidget(AddEdit(NumEdit::E_Snd2, "E_Snd2", 28, group), 2, 2, 2, 1, Qt::AlignVCenter);
+    layout->addWidget(AddEdit(NumEdit::E_Spd1, "E_Spd1", group), 1, 1, 2, 1, Qt::AlignVCenter);
+    layout->addWidget(AddEdit(NumEdit::E_Spd2, "E_Spd2", group), 2, 1, 2, 1, Qt::AlignVCenter);
+    layout->addWidget(AddEdit(NumEdit::E_Snd1, "E_Snd1", group), 1, 2, 2, 1, Qt::AlignVCenter);
+    layout->addWidget(AddEdit(NumEdit::E_Snd2, "E_Snd2", group), 2, 2, 2, 1, Qt::AlignVCenter);
     layout->setRowStretch(4, 1);
     return group;
 }
@@ -100,15 +98,15 @@ QWidget* SettingsTab::OtherGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Прочие "), this);
     auto* layout = new QGridLayout(group);
-    layout->addWidget(AddBox(CheckBox::CB_Rubb, "CB_Rubb", "Подкидывание мусора", true, group), 0, 0, 1, 3);
+    layout->addWidget(AddBox(CheckBox::CB_Rubb, "CB_Rubb", "Подкидывание мусора", group), 0, 0, 1, 3);
     layout->addWidget(Caption("со скоростью игрока", group), 1, 0);
-    layout->addWidget(AddEdit(NumEdit::E_AddRub, "E_AddRub", 60, group), 1, 1);
+    layout->addWidget(AddEdit(NumEdit::E_AddRub, "E_AddRub", group), 1, 1);
     layout->addWidget(Caption("фиг/мин", group), 1, 2);
-    layout->addWidget(AddBox(CheckBox::CB_LastG, "CB_LastG", "Повтор игры №", false, group), 2, 0);
-    layout->addWidget(AddEdit(NumEdit::E_GSeed, "E_GSeed", 0, group), 2, 1, 1, 2);
+    layout->addWidget(AddBox(CheckBox::CB_LastG, "CB_LastG", "Повтор игры №", group), 2, 0);
+    layout->addWidget(AddEdit(NumEdit::E_GSeed, "E_GSeed", group), 2, 1, 1, 2);
     edits_[NumEdit::E_GSeed]->setFixedWidth(100);
     layout->addWidget(Caption("Интервал падения", group), 3, 0);
-    layout->addWidget(AddEdit(NumEdit::E_Interval, "E_Interval", 1000, group, "Интервал падения фигурки, в мс"), 3, 1);
+    layout->addWidget(AddEdit(NumEdit::E_Interval, "E_Interval", group, "Интервал падения фигурки, в мс"), 3, 1);
     layout->addWidget(Caption("мсек", group), 3, 2);
     return group;
 }

@@ -35,9 +35,9 @@ private:
     QWidget* GaugeGroup();
     QWidget* OtherGroup();
     QWidget* KeyboardGroup();
-    QCheckBox* AddBox(CheckBox box, const QString& name, const QString& caption, bool checked, QWidget* parent,
+    QCheckBox* AddBox(CheckBox box, const QString& name, const QString& caption, QWidget* parent,
                       const QString& hint = {});
-    TQmrNumEdit* AddEdit(NumEdit edit, const QString& name, int32_t value, QWidget* parent, const QString& hint = {});
+    TQmrNumEdit* AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint = {});
 
     std::map<CheckBox, QCheckBox*> boxes_;
     std::map<NumEdit, TQmrNumEdit*> edits_;

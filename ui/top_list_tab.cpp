@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "ports/control_defaults.h"
 #include "ui/widget_helpers.h"
 
 namespace falblok {
@@ -25,7 +26,7 @@ TopListTab::TopListTab(TopList& topList, QWidget* parent) : QWidget(parent)
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GNum = new TQmrNumEdit(this);
     GNum->setObjectName(QStringLiteral("GNum"));
-    GNum->SetIntVal(1);
+    GNum->SetIntVal(StartValue(NumEdit::GNum));
     GNum->setFixedWidth(48);
     Button3 = new QPushButton(QStringLiteral("Загрузить"), this);
     Button3->setObjectName(QStringLiteral("Button3"));

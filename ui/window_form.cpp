@@ -86,11 +86,6 @@ QString WindowForm::KeyHint(KeyField field) const
     return widgets_.settings->Field(field)->Hint();
 }
 
-QString WindowForm::LabelText(Label label) const
-{
-    return widgets_.game->LabelOf(label)->text();
-}
-
 void WindowForm::SetLabelText(Label label, const QString& text)
 {
     QLabel* widget = widgets_.game->LabelOf(label);

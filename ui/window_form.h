@@ -50,7 +50,6 @@ public:
     [[nodiscard]] QString KeyHint(KeyField field) const override;
 
     // IndicatorPort
-    [[nodiscard]] QString LabelText(Label label) const override;
     void SetLabelText(Label label, const QString& text) override;
     void SetGaugeProgress(Gauge gauge, int32_t progress) override;
     void SetGaugeColour(Gauge gauge, uint32_t colour) override;

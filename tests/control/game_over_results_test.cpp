@@ -4,41 +4,43 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "headless/memory_chart.h"
-#include "records/admission.h"
-#include "records/top_list.h"
-#include "stats/indicators.h"
-#include "stats/statistics.h"
 #include "tests/support/game_bench.h"
+#include "tests/support/results_hub.h"
 
 namespace falblok::test {
 namespace {
 
-// What the window wires behind GameResults, on in-memory ports.
-class ResultsHub final : public GameResults {
-public:
-    void Wire(HeadlessSession& session, const QString& workingFolder)
-    {
-        Game& game = session.game;
-        indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.clock, QLocale::c());
-        admission_ = std::make_unique<TopAdmission>(tops, game.State(), game.PlayerRecord(), game.OpponentRecord(),
-                                                    session.form, session.clock,
-                                                    DataFolders(workingFolder, QString(), QString()), QLocale::c());
-        statistics_ = std::make_unique<StatisticsTab>(game.State(), session.form, chart, QLocale::c());
-    }
-    void RefreshIndicators() override { indicators_->RefreshIndicators(); }
-    void AddToTopList() override { admission_->AddToTopList(); }
-    void AppendStatistics() override { statistics_->AppendGame(); }
+TEST(NewGameIndicators, showQuestionMarksUntilTheFirstRefreshAndTheGeneratorsRateForTheOpponent)
+{
+    QTemporaryDir folder;
+    ResultsHub hub;
+    HeadlessSession session{nullptr, &hub};
+    hub.Wire(session, folder.path());
+    MemoryForm& form = session.form;
+    const auto newGame = [&](bool generator) {
+        form.SetChecked(CheckBox::CB_Rubb, generator);
+        session.game.M_NewClick();
+    };
 
-    TopList tops;
-    MemoryChart chart;
-    [[nodiscard]] const StatisticsTab& Statistics() const { return *statistics_; }
+    newGame(true);
+    for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
+                        Label::L_MaxSendTm})
+        EXPECT_EQ(form.LabelText(label), "?");
+    // The generator is the opponent: its speed shows in the opponent's labels and gauge.
+    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "60");
+    EXPECT_EQ(form.LabelText(Label::L_MaxSpd2), "60");
+    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 60);
 
-private:
-    std::unique_ptr<Indicators> indicators_;
-    std::unique_ptr<TopAdmission> admission_;
-    std::unique_ptr<StatisticsTab> statistics_;
-};
+    newGame(false);
+    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "0.0");
+    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 0);
+
+    // A generator faster than the gauge's scale fills the gauge; the labels tell the rate.
+    form.SetIntValue(NumEdit::E_AddRub, 300);
+    newGame(true);
+    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "300");
+    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 170);
+}
 
 class GameOverResultsTest : public ::testing::Test {
 protected:

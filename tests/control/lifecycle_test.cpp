@@ -9,7 +9,7 @@ namespace {
 
 constexpr double Minute = 60000.0;
 
-TEST(Lifecycle, newGameSetsStatusControlsTimersAndLabels)
+TEST(Lifecycle, newGameSetsStatusControlsTimersAndTheOpponentsSpeed)
 {
     GameBench bench;
     MemoryForm& form = bench.session.form;
@@ -30,25 +30,11 @@ TEST(Lifecycle, newGameSetsStatusControlsTimersAndLabels)
     EXPECT_DOUBLE_EQ(bench.State().gravityInterval, 700 / 86400000.0);
     EXPECT_EQ(bench.Status(), GameStatus::Running);
     EXPECT_EQ(bench.State().startTime, bench.session.clock.now);
-    for (Label label : {Label::L_MaxSpd, Label::L_MaxTm, Label::L_KeySpd, Label::L_Sended, Label::L_MaxSend,
-                        Label::L_MaxSendTm})
-        EXPECT_EQ(form.LabelText(label), "?");
-    // The generator is the opponent: its speed shows in the opponent's labels and gauge.
-    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "60");
-    EXPECT_EQ(form.LabelText(Label::L_MaxSpd2), "60");
-    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 60);
+    EXPECT_EQ(bench.results.resets, 1);
     EXPECT_EQ(bench.State().opponentSpeed, 60);
 
     bench.NewGame(5, false);
-    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "0.0");
-    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 0);
     EXPECT_EQ(bench.State().opponentSpeed, 0);
-
-    // A generator faster than the gauge's scale fills the gauge; the labels tell the rate.
-    form.SetIntValue(NumEdit::E_AddRub, 300);
-    bench.NewGame(5, true);
-    EXPECT_EQ(form.LabelText(Label::L_KeySpd2), "300");
-    EXPECT_EQ(form.GaugeProgress(Gauge::DropedBar2), 170);
 }
 
 TEST(Lifecycle, repeatedGameNumberDealsTheSamePiecesAndIsStoredInTheRecord)

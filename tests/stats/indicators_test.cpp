@@ -41,7 +41,7 @@ struct GameTab {
     StoredStatus status;
     MemoryForm form;
     ManualClock clock;
-    Indicators indicators{state, status, form, clock, QLocale::c()};
+    Indicators indicators{state, status, form, form, clock, QLocale::c()};
     WellState& player = state.Well(1);
     WellState& opponent = state.Well(2);
 };
@@ -200,6 +200,41 @@ TEST(Indicators, speedGaugesShowTheRateAndItsBandWithTheDefaultThresholds)
         EXPECT_EQ(tab.form.GaugeProgress(gauge), c.progress) << context;
         EXPECT_EQ(tab.form.GaugeColour(gauge), ColourOf(tab.form, c.shade)) << context;
     }
+}
+
+TEST(Indicators, theResultIsTheGameAsTheLabelsShowItWithTheSpeedsReadBack)
+{
+    GameTab tab;
+    tab.player.piecesDropped = 95;
+    tab.player.rowsSent = 17;
+    tab.opponent.piecesDropped = 50;
+    tab.state.gameWidth = 12;
+    tab.state.seedRepeated = true;
+    tab.state.opponentSpeed = 45;
+    tab.Start();
+    tab.RefreshAfter(BinarySeconds);
+    tab.Stop();
+
+    const GameResult result = tab.indicators.Result();
+    for (int label = 0; label < LabelCount; ++label)
+        EXPECT_EQ(result.texts[static_cast<size_t>(label)], tab.form.LabelText(static_cast<Label>(label))) << label;
+    EXPECT_EQ(result.Text(Label::L_KeySpd), "67.6");
+    EXPECT_EQ(result.dropSpeed, 67.6);
+    EXPECT_EQ(result.sendSpeed, 12.1);
+    EXPECT_EQ(result.gameWidth, 12);
+    EXPECT_TRUE(result.seedRepeated);
+    EXPECT_EQ(result.finishedAt, tab.clock.now);
+    // The opponent's speed column: the generator's credited rate, or the replay's label.
+    EXPECT_EQ(result.opponentSpeed, "45");
+    tab.state.replayRunning = true;
+    tab.indicators.RefreshIndicators();
+    EXPECT_EQ(tab.indicators.Result().opponentSpeed, tab.form.LabelText(Label::L_KeySpd2));
+    EXPECT_NE(tab.form.LabelText(Label::L_KeySpd2), "45");
+
+    // A new game shows "?" until its first refresh, and "?" is no number.
+    tab.indicators.ResetForNewGame();
+    EXPECT_EQ(tab.indicators.Result().Text(Label::L_KeySpd), "?");
+    EXPECT_FALSE(tab.indicators.Result().dropSpeed);
 }
 
 TEST(Indicators, thresholdsAreReadAtEveryRefreshAndTheirOrderIsNotEnforced)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "headless/memory_chart.h"
-#include "headless/memory_form.h"
 
 namespace falblok {
 namespace {
@@ -34,10 +33,16 @@ struct StatisticsPage {
     // Game over with these label texts (written with ".") and the statistics step.
     void FinishGame(const char* dropSpeed, const char* sendSpeed, const char* rowsSent)
     {
-        form.SetLabelText(Label::L_KeySpd, InLocale(dropSpeed, locale));
-        form.SetLabelText(Label::L_SendSpd, InLocale(sendSpeed, locale));
-        form.SetLabelText(Label::L_Sended, QString::fromUtf8(rowsSent));
-        tab.AppendGame();
+        FinishGameShowing(InLocale(dropSpeed, locale), InLocale(sendSpeed, locale), QString::fromUtf8(rowsSent));
+    }
+    // The same with the texts as given.
+    void FinishGameShowing(const QString& dropSpeed, const QString& sendSpeed, const QString& rowsSent)
+    {
+        std::array<QString, LabelCount> texts;
+        texts[static_cast<size_t>(Label::L_KeySpd)] = dropSpeed;
+        texts[static_cast<size_t>(Label::L_SendSpd)] = sendSpeed;
+        texts[static_cast<size_t>(Label::L_Sended)] = rowsSent;
+        tab.AppendGame(ResultOfTexts(texts, locale));
     }
     [[nodiscard]] QStringList Row(int row) const
     {
@@ -50,10 +55,8 @@ struct StatisticsPage {
     [[nodiscard]] const std::vector<double>& SendPoints() const { return chart.Points(ChartPort::SendSpeedSeries); }
 
     QLocale locale;
-    GameState state;
-    MemoryForm form;
     MemoryChart chart;
-    StatisticsTab tab{state, form, chart, locale};
+    StatisticsTab tab{chart, locale};
 };
 
 TEST(StatisticsTab, startsWithTheFiveTitlesAndOneEmptyRow)
@@ -116,8 +119,8 @@ TEST(StatisticsTab, aLaterGameAddsARowWithTheAveragesOfAllListedGames)
         EXPECT_EQ(page.Row(1), InLocale({"  95.3", "  20.1", "    31", "  95.3", "  20.1"}, locale));
         EXPECT_EQ(page.Row(2), InLocale({" 105.1", "  24.3", "    40", " 100.2", "  22.2"}, locale));
         EXPECT_EQ(page.Row(3), InLocale({"  60.4", "   9.0", "    12", "  86.9", "  17.8"}, locale));
-        EXPECT_DOUBLE_EQ(page.state.sumDropSpeed, 260.8);
-        EXPECT_DOUBLE_EQ(page.state.sumSendSpeed, 53.4);
+        EXPECT_DOUBLE_EQ(page.tab.SumDropSpeed(), 260.8);
+        EXPECT_DOUBLE_EQ(page.tab.SumSendSpeed(), 53.4);
         EXPECT_EQ(page.DropPoints(), (std::vector<double>{95.3, 105.1, 60.4}));
         EXPECT_EQ(page.SendPoints(), (std::vector<double>{20.1, 24.3, 9.0}));
     }
@@ -151,8 +154,8 @@ TEST(StatisticsTab, clearEmptiesTheGridTheSumsAndTheSeriesAndTheNextGameStartsAf
     EXPECT_EQ(grid.DataRowCount(), 0);
     EXPECT_EQ(page.Row(1), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(grid.SortColumn(), std::nullopt);
-    EXPECT_EQ(page.state.sumDropSpeed, 0);
-    EXPECT_EQ(page.state.sumSendSpeed, 0);
+    EXPECT_EQ(page.tab.SumDropSpeed(), 0);
+    EXPECT_EQ(page.tab.SumSendSpeed(), 0);
     EXPECT_TRUE(page.DropPoints().empty());
     EXPECT_TRUE(page.SendPoints().empty());
 
@@ -188,12 +191,10 @@ TEST(StatisticsTab, aSpeedTextThatIsNoNumberEndsTheStepWhereItIsRead)
         page.FinishGame("50.0", "10.0", "7");
         const QStringList firstRow = page.Row(1);
 
-        page.form.SetLabelText(Label::L_KeySpd, QString::fromUtf8(c.dropSpeed));
-        page.form.SetLabelText(Label::L_SendSpd, QString::fromUtf8(c.sendSpeed));
-        page.tab.AppendGame();
+        page.FinishGameShowing(QString::fromUtf8(c.dropSpeed), QString::fromUtf8(c.sendSpeed), "7");
 
-        EXPECT_DOUBLE_EQ(page.state.sumDropSpeed, c.sumDropSpeedAfter);
-        EXPECT_DOUBLE_EQ(page.state.sumSendSpeed, 10.0);
+        EXPECT_DOUBLE_EQ(page.tab.SumDropSpeed(), c.sumDropSpeedAfter);
+        EXPECT_DOUBLE_EQ(page.tab.SumSendSpeed(), 10.0);
         EXPECT_EQ(page.tab.StatFG().RowCount(), 2);
         EXPECT_EQ(page.Row(1), firstRow);
         EXPECT_EQ(page.DropPoints().size(), 1u);

@@ -26,10 +26,12 @@ private:
 class RecordingResults final : public GameResults {
 public:
     void RefreshIndicators() override { ++refreshes; }
+    void ResetIndicators() override { ++resets; }
     void AddToTopList() override { ++admissions; }
     void AppendStatistics() override { ++statistics; }
 
     int refreshes = 0;
+    int resets = 0;
     int admissions = 0;
     int statistics = 0;
 };

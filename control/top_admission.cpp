@@ -1,4 +1,4 @@
-#include "records/admission.h"
+#include "control/top_admission.h"
 
 #include <QDate>
 #include <QTime>
@@ -6,13 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/game_state.h"
-#include "ports/clock_port.h"
+#include "engine/time_units.h"
 #include "ports/form_port.h"
 #include "records/cp1251_field.h"
 #include "records/history.h"
 #include "records/top_list.h"
-#include "engine/time_units.h"
+#include "stats/game_result.h"
 
 namespace falblok {
 namespace {
@@ -75,15 +74,12 @@ QString GameDateText(double days, const QLocale& locale)
          + TwoDigits(date.day()) + u' ' + TwoDigits(time.hour()) + timeSeparator + TwoDigits(time.minute());
 }
 
-TopAdmission::TopAdmission(TopList& topList, const GameState& state, const THistory& playerRecord,
-                           THistory& opponentRecord, FormPort& form, const ClockPort& clock, DataFolders folders,
-                           QLocale locale)
+TopAdmission::TopAdmission(TopList& topList, const THistory& playerRecord, THistory& opponentRecord, FormPort& form,
+                           DataFolders folders, QLocale locale)
     : topList_(topList),
-      state_(state),
       playerRecord_(playerRecord),
       opponentRecord_(opponentRecord),
       form_(form),
-      clock_(clock),
       folders_(std::move(folders)),
       locale_(std::move(locale))
 {
@@ -95,17 +91,15 @@ TopAdmission::~TopAdmission()
     topList_.FG().SetSelectionHandler(nullptr);
 }
 
-QStringList TopAdmission::CandidateRow() const
+QStringList TopAdmission::CandidateRow(const GameResult& game) const
 {
-    const auto label = [this](Label which) { return form_.LabelText(which); };
-    const QString opponentSpeed =
-        state_.replayRunning ? label(Label::L_KeySpd2) : QString::number(state_.opponentSpeed);
+    const auto label = [&game](Label which) { return game.Text(which); };
     const QStringList values{
         QString(), QString(),         label(Label::L_Time),      label(Label::L_KeySpd),
         label(Label::L_SendSpd),      label(Label::L_Sended),    label(Label::L_Cleared),
-        label(Label::L_PerCent),      opponentSpeed,             label(Label::L_MaxSpd),
-        label(Label::L_MaxSend),      QString::number(state_.gameWidth),
-        label(Label::L_MaxTm),        label(Label::L_MaxSendTm), GameDateText(clock_.NowDays(), locale_),
+        label(Label::L_PerCent),      game.opponentSpeed,        label(Label::L_MaxSpd),
+        label(Label::L_MaxSend),      QString::number(game.gameWidth),
+        label(Label::L_MaxTm),        label(Label::L_MaxSendTm), GameDateText(game.finishedAt, locale_),
         QString(),
     };
     QStringList row;
@@ -114,10 +108,10 @@ QStringList TopAdmission::CandidateRow() const
     return row;
 }
 
-void TopAdmission::AddToTopList()
+void TopAdmission::AddToTopList(const GameResult& game)
 {
     FindGridModel& grid = topList_.FG();
-    QStringList candidate = CandidateRow();
+    QStringList candidate = CandidateRow(game);
     Cp1251Field field;
     const QByteArray key =
         RankKey(field, candidate[SendSpeedColumn], candidate[RowsSentColumn], candidate[DropSpeedColumn]);
@@ -144,7 +138,7 @@ void TopAdmission::AddToTopList()
     if (!form_.AskPlayerName(name, notes))
         return;
     // The box may have been unticked during the game: what counts is how it started.
-    if (state_.seedRepeated) {
+    if (game.seedRepeated) {
         form_.ShowMessage(QStringLiteral("   Ха! Да вы, батенька, авантюрист!\n"
                                          "Видно по всему - ZRщик: азартный и изворотливый! :-)\n"
                                          "Как-нибудь в другой раз, вы обязательно попадете в ТОП-100!"));

@@ -7,11 +7,10 @@
 
 namespace falblok {
 
-class ClockPort;
 class FormPort;
 class THistory;
 class TopList;
-struct GameState;
+struct GameResult;
 
 // The ways into and out of the top-100 table: admission of a finished game, the
 // selection of a grid row, which puts its entry number into GNum, and the button
@@ -19,17 +18,17 @@ struct GameState;
 class TopAdmission final {
 public:
     // Every reference must outlive this object. The top-100 file is written to the
-    // folder of written files of `folders`, which is made when it is missing. `locale` gives the date and time separators of the date
-    // column. Installs FGSelectCell as the selection handler of the table's grid, and
+    // folder of written files of `folders`, which is made when it is missing. `locale`
+    // gives the date and time separators of the date column. Installs FGSelectCell as the selection handler of the table's grid, and
     // removes it again on destruction.
-    TopAdmission(TopList& topList, const GameState& state, const THistory& playerRecord, THistory& opponentRecord,
-                 FormPort& form, const ClockPort& clock, DataFolders folders, QLocale locale = QLocale::system());
+    TopAdmission(TopList& topList, const THistory& playerRecord, THistory& opponentRecord, FormPort& form,
+                 DataFolders folders, QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
     TopAdmission& operator=(const TopAdmission&) = delete;
 
-    // Offers the game that just ended (the caller checks that it sent at least 16
-    // rows). The game ranks by the bytes of send speed, rows sent and drop speed, as
+    // Offers the game that just ended, as the indicators show it (the caller checks
+    // that it sent at least 16 rows). The game ranks by the bytes of send speed, rows sent and drop speed, as
     // the cells show them; it goes below every entry that ranks as high. A game that
     // would be entry 101 is refused silently; one played with "Повтор игры" ticked now
     // is refused with a message before the name dialog, one that started with it ticked
@@ -38,7 +37,7 @@ public:
     // and notes (18 characters each), the entries below it move down a number, a 101st
     // entry is dropped with its record, the player's record is stored with the entry,
     // and the table is saved (SaveTopList).
-    void AddToTopList();
+    void AddToTopList(const GameResult& game);
 
     // A cell of the grid became current: GNum takes the entry number of a data row;
     // the empty placeholder row of an empty table leaves it as it is.
@@ -50,14 +49,12 @@ public:
 
 private:
     // Columns 2..14 of the finished game, each made to its width; 0, 1 and 15 empty.
-    [[nodiscard]] QStringList CandidateRow() const;
+    [[nodiscard]] QStringList CandidateRow(const GameResult& game) const;
 
     TopList& topList_;
-    const GameState& state_;
     const THistory& playerRecord_;
     THistory& opponentRecord_;
     FormPort& form_;
-    const ClockPort& clock_;
     DataFolders folders_;
     QLocale locale_;
 };

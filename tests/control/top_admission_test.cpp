@@ -5,11 +5,10 @@
 #include <QTemporaryDir>
 #include <QTime>
 
-#include "engine/game_state.h"
-#include "headless/manual_timers.h"
+#include "control/top_admission.h"
 #include "headless/memory_form.h"
-#include "records/admission.h"
 #include "records/top_list.h"
+#include "stats/game_result.h"
 #include "tests/records/top_file_fixture.h"
 
 namespace falblok {
@@ -70,12 +69,14 @@ struct Desk {
     // Finishes a game with these ranking texts; the player confirms the dialog.
     void Admit(const Result& result)
     {
-        form.SetLabelText(Label::L_SendSpd, result.sendSpeed);
-        form.SetLabelText(Label::L_Sended, result.rowsSent);
-        form.SetLabelText(Label::L_KeySpd, result.dropSpeed);
+        Show(Label::L_SendSpd, result.sendSpeed);
+        Show(Label::L_Sended, result.rowsSent);
+        Show(Label::L_KeySpd, result.dropSpeed);
         form.nameDialogAnswers.push_back(true);
-        admission.AddToTopList();
+        admission.AddToTopList(game);
     }
+
+    void Show(Label label, const QString& text) { game.texts[static_cast<size_t>(label)] = text; }
 
     [[nodiscard]] QStringList Names() const
     {
@@ -104,12 +105,11 @@ struct Desk {
     QTemporaryDir work;
     DataFolders folders;
     TopList list;
-    GameState state;
+    GameResult game;
     THistory player;
     THistory opponent;
     MemoryForm form;
-    ManualClock clock;
-    TopAdmission admission{list, state, player, opponent, form, clock, folders, QLocale(QLocale::Russian, QLocale::Russia)};
+    TopAdmission admission{list, player, opponent, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
 };
 
 StoredRow Entry(const QByteArray& name, const QByteArray& sendSpeed, const QByteArray& rowsSent,
@@ -133,10 +133,10 @@ TEST(Admission, aGameEntersAnEmptyTableAsEntry1WithEveryColumnTakenFromTheGame)
         {Label::L_MaxTm, "12.0"},    {Label::L_MaxSendTm, "33.0"},
     };
     for (const auto& [label, text] : labels)
-        desk.form.SetLabelText(label, text);
-    desk.state.opponentSpeed = 60;
-    desk.state.gameWidth = 12;
-    desk.clock.now = DaysOf(QDate(2026, 5, 14), QTime(13, 7, 59));
+        desk.Show(label, text);
+    desk.game.opponentSpeed = "60";
+    desk.game.gameWidth = 12;
+    desk.game.finishedAt = DaysOf(QDate(2026, 5, 14), QTime(13, 7, 59));
     desk.form.dialogName = QStringLiteral("Иван Петрович Сидоров");
     desk.form.dialogNotes = QStringLiteral("первая 😀");
 
@@ -162,21 +162,6 @@ TEST(Admission, aGameEntersAnEmptyTableAsEntry1WithEveryColumnTakenFromTheGame)
     ASSERT_EQ(reloaded.LoadTopList(desk.TopFile()).status, TopLoadStatus::Loaded);
     EXPECT_EQ(reloaded.Records(), desk.list.Records());
     EXPECT_EQ(ShownRows(reloaded)[0].mid(0, 15), expected.mid(0, 15));
-}
-
-TEST(Admission, theOpponentsSpeedIsTheReplaysDropSpeedOrTheGeneratorsRate)
-{
-    for (const bool replay : {false, true}) {
-        SCOPED_TRACE(replay ? "replay" : "generator");
-        Desk desk;
-        desk.state.replayRunning = replay;
-        desk.state.opponentSpeed = 45;
-        desk.form.SetLabelText(Label::L_KeySpd2, "88.5");
-
-        desk.Admit({"20.0", "16", "90.0"});
-
-        EXPECT_EQ(desk.list.FG().CellText(8, 1), replay ? "  88.5" : "    45");
-    }
 }
 
 TEST(Admission, aGameRanksBySendSpeedThenRowsSentThenDropSpeedAndGoesBelowItsEquals)
@@ -287,11 +272,11 @@ TEST(Admission, aRefusedGameLeavesTheTableAndTheFileAsTheyWere)
         const std::vector<QStringList> rowsBefore = ShownRows(desk.list);
         const std::vector<QByteArray> recordsBefore = desk.list.Records();
         desk.form.SetChecked(CheckBox::CB_LastG, c.repeatTickedNow);
-        desk.state.seedRepeated = c.startedWithRepeat;
-        desk.form.SetLabelText(Label::L_SendSpd, "250.0");
+        desk.game.seedRepeated = c.startedWithRepeat;
+        desk.Show(Label::L_SendSpd, "250.0");
         desk.form.nameDialogAnswers.push_back(c.confirmsDialog);
 
-        desk.admission.AddToTopList();
+        desk.admission.AddToTopList(desk.game);
 
         EXPECT_EQ(desk.form.messages, c.messages);
         EXPECT_EQ(desk.form.nameDialogAnswers.size(), c.answersLeft);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLocale>
+#include <memory>
+
+#include "control/top_admission.h"
+#include "headless/memory_chart.h"
+#include "headless/session.h"
+#include "records/top_list.h"
+#include "stats/indicators.h"
+#include "stats/statistics.h"
+
+namespace falblok::test {
+
+// What the window wires behind GameResults, on the in-memory ports of a session: the
+// indicators, the top-100 admission and the statistics, in the C locale.
+class ResultsHub final : public GameResults {
+public:
+    // The top-100 file goes to `workingFolder`'s data folder.
+    void Wire(HeadlessSession& session, const QString& workingFolder)
+    {
+        Game& game = session.game;
+        indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.form, session.clock,
+                                                   QLocale::c());
+        admission_ = std::make_unique<TopAdmission>(tops, game.PlayerRecord(), game.OpponentRecord(), session.form,
+                                                    DataFolders(workingFolder, QString(), QString()), QLocale::c());
+        statistics_ = std::make_unique<StatisticsTab>(chart, QLocale::c());
+    }
+    void RefreshIndicators() override { indicators_->RefreshIndicators(); }
+    void ResetIndicators() override { indicators_->ResetForNewGame(); }
+    void AddToTopList() override { admission_->AddToTopList(indicators_->Result()); }
+    void AppendStatistics() override { statistics_->AppendGame(indicators_->Result()); }
+
+    TopList tops;
+    MemoryChart chart;
+    [[nodiscard]] const StatisticsTab& Statistics() const { return *statistics_; }
+
+private:
+    std::unique_ptr<Indicators> indicators_;
+    std::unique_ptr<TopAdmission> admission_;
+    std::unique_ptr<StatisticsTab> statistics_;
+};
+
+}  // namespace falblok::test
