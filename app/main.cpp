@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     // The per-user data folder is named after the program, whatever its file is called.
     QApplication::setApplicationName(QStringLiteral("falblok"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // gauges take their colour from the palette
-    falblok::ZEZUriViv window(falblok::LocateDataFolders(), falblok::OpenUserSettings());
+    falblok::MainWindow window(falblok::LocateDataFolders(), falblok::OpenUserSettings());
     falblok::ReportFirstPaintIfAsked(application);
     window.show();
     return QApplication::exec();

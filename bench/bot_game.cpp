@@ -95,7 +95,7 @@ Placement ChoosePlacement(const GameState& state)
 
 }  // namespace
 
-THistory BotGameRecord(int64_t codes, int32_t height, int codesPerMark)
+GameRecord BotGameRecord(int64_t codes, int32_t height, int codesPerMark)
 {
     HeadlessSession session;
     session.form.SetChecked(CheckBox::CB_LastG, true);

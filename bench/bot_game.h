@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/history.h"
+#include "records/game_record.h"
 
 namespace falblok::bench {
 
@@ -8,6 +8,6 @@ namespace falblok::bench {
 // headless game (rotations, moves and hard drops, no gravity) in a well of the given
 // height, with a time mark every `codesPerMark` codes: realistic input for the replay
 // and record benchmarks.
-THistory BotGameRecord(int64_t codes, int32_t height, int codesPerMark = 24);
+GameRecord BotGameRecord(int64_t codes, int32_t height, int codesPerMark = 24);
 
 }  // namespace falblok::bench

@@ -7,7 +7,7 @@ namespace falblok::bench {
 
 void FillFullTable(TopList& list)
 {
-    THistory record = BotGameRecord(30000, 64);
+    GameRecord record = BotGameRecord(30000, 64);
     for (int entry = 1; entry <= TopListCapacity; ++entry) {
         QStringList cells;
         for (int column = 0; column < TopColumnCount; ++column)

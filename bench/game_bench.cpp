@@ -116,19 +116,19 @@ BENCHMARK(BM_KeyHardDropThatClearsARow)->UseManualTime()->Repetitions(5)->Report
 
 // About an hour of play: 30,000 codes of a bot's game in a 10 x 64 well.
 constexpr int32_t HourWellHeight = 64;
-const THistory& HourOfPlay()
+const GameRecord& HourOfPlay()
 {
-    static const THistory record = bench::BotGameRecord(30000, HourWellHeight);
+    static const GameRecord record = bench::BotGameRecord(30000, HourWellHeight);
     return record;
 }
 
 // 30,000 codes in a 64 x 64 well: each piece moves to its own column (spread over the
 // width), turns a few times and is hard-dropped after 80 codes, with a time mark every
 // 24 codes. Nothing is cleared and the stack stays low: the replay runs to the end.
-const THistory& LongSparseRecord()
+const GameRecord& LongSparseRecord()
 {
-    static const THistory record = [] {
-        THistory built;
+    static const GameRecord record = [] {
+        GameRecord built;
         int piece = 0;
         int codeOfPiece = 0;
         int column = 30;  // where pieces of a 64-wide well spawn
@@ -159,7 +159,7 @@ const THistory& LongSparseRecord()
 }
 
 // The core loop of the tool's replay: every code through the replay's step code.
-void ReplayRecord(benchmark::State& state, const THistory& record, int32_t width, int32_t height)
+void ReplayRecord(benchmark::State& state, const GameRecord& record, int32_t width, int32_t height)
 {
     int64_t codes = 0;
     bool toppedOut = false;
@@ -198,9 +198,9 @@ BENCHMARK(BM_ReplayCoreLoopWholeRecord)->Unit(benchmark::kMillisecond);
 
 void BM_RecordStreamRoundTrip(benchmark::State& state)
 {
-    const THistory& record = HourOfPlay();
+    const GameRecord& record = HourOfPlay();
     QByteArray stream;
-    THistory loaded;
+    GameRecord loaded;
     for (auto _ : state) {
         record.SaveToStream(stream);
         loaded.LoadFromStream(stream);

@@ -82,7 +82,7 @@ void BM_KeyPressToPaintedWell(benchmark::State& run)
         run.SkipWithError("cannot make the working folder");
         return;
     }
-    ZEZUriViv window(DataFolders(data.folder.path(), QString(), QString()), std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
+    MainWindow window(DataFolders(data.folder.path(), QString(), QString()), std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
     window.show();
     window.activateWindow();
     window.M_NewClick();

@@ -8,7 +8,7 @@
 #include "ports/clock_port.h"
 #include "ports/form_port.h"
 #include "ports/timer_port.h"
-#include "records/history.h"
+#include "records/game_record.h"
 
 namespace falblok {
 
@@ -70,8 +70,8 @@ public:
     GameState& State() { return state_; }
     [[nodiscard]] const GameState& State() const { return state_; }
     Engine& GameEngine() { return engine_; }
-    THistory& PlayerRecord() { return playerRecord_; }
-    THistory& OpponentRecord() { return opponentRecord_; }
+    GameRecord& PlayerRecord() { return playerRecord_; }
+    GameRecord& OpponentRecord() { return opponentRecord_; }
     OpponentReplay& Replay() { return replay_; }
     [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
     [[nodiscard]] const GamePorts& Ports() const { return ports_; }
@@ -94,8 +94,8 @@ private:
 
     GamePorts ports_;
     GameState state_;
-    THistory playerRecord_;
-    THistory opponentRecord_;
+    GameRecord playerRecord_;
+    GameRecord opponentRecord_;
     Engine engine_;
     OpponentReplay replay_;
     KeyHandler keys_;

@@ -122,7 +122,7 @@ bool KeyHandler::IsSlideDropKey(uint16_t key) const
 bool KeyHandler::Perform(Action action)
 {
     Engine& engine = game_.GameEngine();
-    THistory& record = game_.PlayerRecord();
+    GameRecord& record = game_.PlayerRecord();
     const int32_t height = game_.State().WellHeight;
     switch (action) {
     case Action::MoveLeft:

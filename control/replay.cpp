@@ -5,7 +5,7 @@
 namespace falblok {
 
 OpponentReplay::OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers,
-                               const THistory& record)
+                               const GameRecord& record)
     : state_(state), engine_(engine), painter_(painter), timers_(timers), record_(record)
 {
 }

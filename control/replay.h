@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "ports/timer_port.h"
-#include "records/history.h"
+#include "records/game_record.h"
 
 namespace falblok {
 
@@ -11,7 +11,7 @@ namespace falblok {
 // the moving actions of a slice are spread over tempoFactor x markInterval by Timer3.
 class OpponentReplay {
 public:
-    OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers, const THistory& record);
+    OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers, const GameRecord& record);
 
     // New game: decoding starts again at the record's first code.
     void Restart();
@@ -33,7 +33,7 @@ private:
     Engine& engine_;
     WellPainter& painter_;
     TimerPort& timers_;
-    const THistory& record_;
+    const GameRecord& record_;
     RecordCursor cursor_;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/time_units.h"
 #include "ports/form_port.h"
 #include "records/cp1251_field.h"
-#include "records/history.h"
+#include "records/game_record.h"
 #include "records/top_list.h"
 #include "stats/game_result.h"
 
@@ -74,7 +74,7 @@ QString GameDateText(double days, const QLocale& locale)
          + TwoDigits(date.day()) + u' ' + TwoDigits(time.hour()) + timeSeparator + TwoDigits(time.minute());
 }
 
-TopAdmission::TopAdmission(TopList& topList, const THistory& playerRecord, THistory& opponentRecord, FormPort& form,
+TopAdmission::TopAdmission(TopList& topList, const GameRecord& playerRecord, GameRecord& opponentRecord, FormPort& form,
                            DataFolders folders, QLocale locale)
     : topList_(topList),
       playerRecord_(playerRecord),

@@ -8,7 +8,7 @@
 namespace falblok {
 
 class FormPort;
-class THistory;
+class GameRecord;
 class TopList;
 struct GameResult;
 
@@ -21,7 +21,7 @@ public:
     // folder of written files of `folders`, which is made when it is missing. `locale`
     // gives the date and time separators of the date column. Installs FGSelectCell as the selection handler of the table's grid, and
     // removes it again on destruction.
-    TopAdmission(TopList& topList, const THistory& playerRecord, THistory& opponentRecord, FormPort& form,
+    TopAdmission(TopList& topList, const GameRecord& playerRecord, GameRecord& opponentRecord, FormPort& form,
                  DataFolders folders, QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
@@ -52,8 +52,8 @@ private:
     [[nodiscard]] QStringList CandidateRow(const GameResult& game) const;
 
     TopList& topList_;
-    const THistory& playerRecord_;
-    THistory& opponentRecord_;
+    const GameRecord& playerRecord_;
+    GameRecord& opponentRecord_;
     FormPort& form_;
     DataFolders folders_;
     QLocale locale_;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "records/history.h"
+#include "records/game_record.h"
 
 namespace {
 
 using namespace falblok;
 
-std::vector<uint8_t> CodesOf(const THistory& record)
+std::vector<uint8_t> CodesOf(const GameRecord& record)
 {
     std::vector<uint8_t> codes;
     RecordCursor cursor;
@@ -26,14 +26,14 @@ std::vector<uint8_t> CodesOf(const THistory& record)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    THistory record;
+    GameRecord record;
     record.LoadFromStream(fuzz::Bytes(data, size));
     const std::vector<uint8_t> codes = CodesOf(record);
     fuzz::Require(static_cast<int64_t>(codes.size()) == record.CodeCount(), "the cursor reads CodeCount codes");
 
     QByteArray saved;
     record.SaveToStream(saved);
-    THistory reloaded;
+    GameRecord reloaded;
     reloaded.LoadFromStream(saved);
     fuzz::Require(CodesOf(reloaded) == codes, "a saved record loads with the same codes");
     fuzz::Require(reloaded.Seed() == record.Seed(), "a saved record keeps its seed");

@@ -20,9 +20,9 @@ using namespace falblok;
 
 constexpr size_t GeometryBytes = 4;
 
-THistory RecordOf(const QByteArray& rest, bool rawCodes)
+GameRecord RecordOf(const QByteArray& rest, bool rawCodes)
 {
-    THistory record;
+    GameRecord record;
     if (!rawCodes) {
         record.LoadFromStream(rest);
         return record;

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "grid/find_grid.h"
+#include "grid/find_grid_model.h"
 
 namespace falblok {
 

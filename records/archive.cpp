@@ -1,6 +1,6 @@
 #include "records/archive.h"
 
-#include "records/history.h"
+#include "records/game_record.h"
 
 namespace falblok {
 
@@ -9,7 +9,7 @@ bool IsTopListMark(const QString& archiveName)
     return archiveName.startsWith(QChar(0x2116));  // the numero sign
 }
 
-bool ChooseOpponentRecord(bool archiveGameTicked, const QString& archiveName, THistory& opponent)
+bool ChooseOpponentRecord(bool archiveGameTicked, const QString& archiveName, GameRecord& opponent)
 {
     if (!archiveGameTicked)
         return false;

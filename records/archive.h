@@ -4,7 +4,7 @@
 
 namespace falblok {
 
-class THistory;
+class GameRecord;
 
 // The archive name box holds a file path, or the mark "№ " and a top-list entry number
 // when the opponent record was taken from the top list. Only the first character tells.
@@ -14,6 +14,6 @@ class THistory;
 // file name is read into `opponent` (an unreadable or empty file leaves it as it was);
 // a top-list mark keeps the entry loaded earlier. Returns whether the game replays the
 // opponent record: the box is ticked and the record has at least one page.
-[[nodiscard]] bool ChooseOpponentRecord(bool archiveGameTicked, const QString& archiveName, THistory& opponent);
+[[nodiscard]] bool ChooseOpponentRecord(bool archiveGameTicked, const QString& archiveName, GameRecord& opponent);
 
 }  // namespace falblok

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "grid/find_grid.h"
+#include "grid/find_grid_model.h"
 
 namespace falblok {
 
@@ -116,7 +116,7 @@ struct TopFileContent {
 // Invariant: the table has EntryCount() entries; FG has that many data rows (or its
 // empty placeholder row when there are none); in entry order, data row r shows entry
 // r, whose number PadLeft(r, 3) is in column 0 and in the row's tag, and whose game
-// record (THistory stream layout, possibly empty) is Records()[r - 1]. Every cell of
+// record (GameRecord stream layout, possibly empty) is Records()[r - 1]. Every cell of
 // a data row is exactly its column's width. Only LoadTopList and the admission change
 // the table; the user's type-to-search only changes the order rows are shown in.
 class TopList final {

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <array>
 
-#include "grid/find_grid.h"
+#include "grid/find_grid_model.h"
 #include "ports/chart_port.h"
 #include "stats/game_result.h"
 

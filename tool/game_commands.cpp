@@ -92,7 +92,7 @@ void CheckKeys(const QString& keys, bool withOpponent)
     }
 }
 
-void WriteRecord(const THistory& record, const QString& path)
+void WriteRecord(const GameRecord& record, const QString& path)
 {
     if (!record.WriteToFile(path))
         throw DataError(QStringLiteral("%1: cannot be written").arg(path).toStdString());

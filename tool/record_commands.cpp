@@ -5,7 +5,7 @@
 namespace falblok::tool {
 namespace {
 
-THistory RecordArgument(ArgumentList& arguments)
+GameRecord RecordArgument(ArgumentList& arguments)
 {
     if (arguments.Empty())
         throw UsageError("the archive file is missing");
@@ -19,7 +19,7 @@ THistory RecordArgument(ArgumentList& arguments)
 
 int InfoCommand(ArgumentList& arguments, QTextStream& out)
 {
-    const THistory record = RecordArgument(arguments);
+    const GameRecord record = RecordArgument(arguments);
     int64_t timeMarks = 0;
     int64_t actions = 0;
     int64_t garbageRows = 0;
@@ -45,7 +45,7 @@ int InfoCommand(ArgumentList& arguments, QTextStream& out)
 
 int CodesCommand(ArgumentList& arguments, QTextStream& out)
 {
-    const THistory record = RecordArgument(arguments);
+    const GameRecord record = RecordArgument(arguments);
     RecordCursor cursor;
     bool first = true;
     while (!cursor.Exhausted(record)) {

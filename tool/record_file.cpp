@@ -4,17 +4,17 @@
 
 namespace falblok::tool {
 
-THistory LoadRecordFile(const QString& path)
+GameRecord LoadRecordFile(const QString& path)
 {
-    THistory record;
+    GameRecord record;
     if (!record.LoadFromFile(path))
         throw DataError(QStringLiteral("%1: cannot be read or is empty").arg(path).toStdString());
     return record;
 }
 
-THistory LoadGameFile(const QString& path)
+GameRecord LoadGameFile(const QString& path)
 {
-    THistory record = LoadRecordFile(path);
+    GameRecord record = LoadRecordFile(path);
     if (record.PageCount() < 1)
         throw DataError(QStringLiteral("no game in %1").arg(path).toStdString());
     return record;

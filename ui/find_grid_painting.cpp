@@ -1,6 +1,6 @@
-// Drawing of TQmrFindObjectGrid: the title row with its lines of titles, and the
+// Drawing of FindGrid: the title row with its lines of titles, and the
 // plain text cells of the data rows.
-#include "ui/find_grid_widget.h"
+#include "ui/find_grid.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -41,7 +41,7 @@ int TitleLineLeft(TitleAlignment alignment, const QRect& cell, int textWidth)
 
 }  // namespace
 
-void TQmrFindObjectGrid::paintEvent(QPaintEvent*)
+void FindGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
@@ -59,7 +59,7 @@ void TQmrFindObjectGrid::paintEvent(QPaintEvent*)
     }
 }
 
-void TQmrFindObjectGrid::PaintTitleCell(QPainter& painter, int column, const QRect& cell) const
+void FindGrid::PaintTitleCell(QPainter& painter, int column, const QRect& cell) const
 {
     painter.setClipping(false);
     painter.fillRect(cell, palette().button());
@@ -87,7 +87,7 @@ void TQmrFindObjectGrid::PaintTitleCell(QPainter& painter, int column, const QRe
     }
 }
 
-void TQmrFindObjectGrid::PaintDataCell(QPainter& painter, int column, int row, const QRect& cell) const
+void FindGrid::PaintDataCell(QPainter& painter, int column, int row, const QRect& cell) const
 {
     painter.setClipping(false);
     const bool current = row == model_.CurrentRow();

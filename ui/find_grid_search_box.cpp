@@ -1,6 +1,6 @@
-// The search box of TQmrFindObjectGrid: opening it over the current column, searching
+// The search box of FindGrid: opening it over the current column, searching
 // as its text changes, and closing it by its keys.
-#include "ui/find_grid_widget.h"
+#include "ui/find_grid.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ bool LeavesForAnotherControl(const QFocusEvent& event)
 
 }  // namespace
 
-void TQmrFindObjectGrid::OpenSearchBox(const QString& text)
+void FindGrid::OpenSearchBox(const QString& text)
 {
     ScrollToCurrentCell();
     QWidget* host = parentWidget() ? parentWidget() : this;
@@ -62,7 +62,7 @@ void TQmrFindObjectGrid::OpenSearchBox(const QString& text)
     edit_->setText(text);
 }
 
-QRect TQmrFindObjectGrid::SearchBoxGeometry(const QWidget& host) const
+QRect FindGrid::SearchBoxGeometry(const QWidget& host) const
 {
     const QRect title = CellRect(model_.CurrentColumn(), 0);
     const int width = std::min(title.left() + title.width(), viewport()->width()) - title.left();
@@ -75,7 +75,7 @@ QRect TQmrFindObjectGrid::SearchBoxGeometry(const QWidget& host) const
     return {topLeft.x(), std::max(0, std::min(belowGrid, host.height() - height)), width, height};
 }
 
-void TQmrFindObjectGrid::SearchTextChanged(const QString& text)
+void FindGrid::SearchTextChanged(const QString& text)
 {
     const std::optional<bool> found = typing_.SearchTextChanged(text);
     if (found) {
@@ -85,14 +85,14 @@ void TQmrFindObjectGrid::SearchTextChanged(const QString& text)
     ModelChanged();
 }
 
-void TQmrFindObjectGrid::SetSearchBoxTextColour(uint32_t colourNumber)
+void FindGrid::SetSearchBoxTextColour(uint32_t colourNumber)
 {
     QPalette colours = edit_->palette();
     colours.setColor(QPalette::Text, ColourOfNumber(colourNumber));
     edit_->setPalette(colours);
 }
 
-bool TQmrFindObjectGrid::eventFilter(QObject* watched, QEvent* event)
+bool FindGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_) {
         if (event->type() == QEvent::KeyPress)
@@ -107,7 +107,7 @@ bool TQmrFindObjectGrid::eventFilter(QObject* watched, QEvent* event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-bool TQmrFindObjectGrid::SearchBoxKeyPressed(const QKeyEvent& event)
+bool FindGrid::SearchBoxKeyPressed(const QKeyEvent& event)
 {
     const SearchBoxKeyAction action = typing_.PressSearchBoxKey(SearchBoxKeyCode(event.key()));
     if (action == SearchBoxKeyAction::Edit)
@@ -119,7 +119,7 @@ bool TQmrFindObjectGrid::SearchBoxKeyPressed(const QKeyEvent& event)
     return true;
 }
 
-void TQmrFindObjectGrid::HideSearchBox()
+void FindGrid::HideSearchBox()
 {
     edit_->hide();
     edit_->clear();

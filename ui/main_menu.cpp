@@ -21,7 +21,7 @@ QAction* Item(QMenu* menu, const QString& text, bool enabled = true, bool checke
 
 }  // namespace
 
-void ZEZUriViv::BuildMenu()
+void MainWindow::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     QAction* newGame = file->addAction(QStringLiteral("New"));
@@ -59,7 +59,7 @@ void ZEZUriViv::BuildMenu()
     about->addSeparator();
 }
 
-void ZEZUriViv::BuildStatusBar()
+void MainWindow::BuildStatusBar()
 {
     const int widths[3] = {54, 50, 50};
     for (int i = 0; i < 3; ++i) {

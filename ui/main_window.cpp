@@ -12,7 +12,7 @@
 
 namespace falblok {
 
-ZEZUriViv::ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings)
+MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     : folders_(std::move(folders)),
       topFile_(std::async(std::launch::async, ReadTopFileContent, folders_.FilePath(TopFileName.toString()))),
       settingsStore_(std::move(settings))
@@ -58,12 +58,12 @@ ZEZUriViv::ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings)
     qApp->installEventFilter(this);
 }
 
-ZEZUriViv::~ZEZUriViv()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
 }
 
-void ZEZUriViv::BuildWidgets()
+void MainWindow::BuildWidgets()
 {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageCtrl"));
@@ -79,11 +79,11 @@ void ZEZUriViv::BuildWidgets()
     pages_->addTab(statsPage_, QStringLiteral("Статистика"));
     pages_->setCurrentWidget(topListTab_);
     setCentralWidget(pages_);
-    nameDialog_ = new TF_PName(this);
+    nameDialog_ = new NameDialog(this);
 }
 
 // Start-up: skin and tiles, the seeds from the clock, the top-100 table.
-void ZEZUriViv::FormCreate()
+void MainWindow::FormCreate()
 {
     created_ = true;
     LoadSkin();
@@ -96,7 +96,7 @@ void ZEZUriViv::FormCreate()
     }
 }
 
-void ZEZUriViv::LoadSkin()
+void MainWindow::LoadSkin()
 {
     if (!created_)
         return;  // the settings are being restored: the creation handler loads the skin
@@ -107,12 +107,12 @@ void ZEZUriViv::LoadSkin()
     BuildTiles();
 }
 
-void ZEZUriViv::BuildTiles()
+void MainWindow::BuildTiles()
 {
     BuildTiles(game_->Status() == GameStatus::Paused ? TileSizes::OfPausedGame : TileSizes::FromSettings);
 }
 
-void ZEZUriViv::BuildTiles(TileSizes sizes)
+void MainWindow::BuildTiles(TileSizes sizes)
 {
     if (!created_)
         return;
@@ -140,7 +140,7 @@ void ZEZUriViv::BuildTiles(TileSizes sizes)
     }
 }
 
-void ZEZUriViv::M_NewClick()
+void MainWindow::M_NewClick()
 {
     // A setting still being typed is committed first, as leaving its control does, so
     // that the game started now takes it.
@@ -151,29 +151,29 @@ void ZEZUriViv::M_NewClick()
     game_->M_NewClick();
 }
 
-void ZEZUriViv::AddToTopList()
+void MainWindow::AddToTopList()
 {
     admission_->AddToTopList(indicators_->Result());
     topListTab_->FG->ModelChanged();
 }
 
-void ZEZUriViv::AppendStatistics()
+void MainWindow::AppendStatistics()
 {
     statistics_->AppendGame(indicators_->Result());
     statsPage_->StatFG->ModelChanged();
 }
 
-void ZEZUriViv::PresentWell(int well)
+void MainWindow::PresentWell(int well)
 {
     gameTab_->WellArea(well)->Present();
 }
 
-void ZEZUriViv::PresentPreview(int well)
+void MainWindow::PresentPreview(int well)
 {
     gameTab_->PreviewArea(well)->update();
 }
 
-bool ZEZUriViv::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == WM_REPLAY_STEP) {
         game_->OnReplayStep();
@@ -191,7 +191,7 @@ bool ZEZUriViv::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-bool ZEZUriViv::KeyGoesToTheGame(QObject* watched) const
+bool MainWindow::KeyGoesToTheGame(QObject* watched) const
 {
     if (!watched->isWidgetType() || QApplication::activeModalWidget() != nullptr)
         return false;
@@ -203,7 +203,7 @@ bool ZEZUriViv::KeyGoesToTheGame(QObject* watched) const
     return widget == (focus != nullptr && focus->window() == this ? focus : this);
 }
 
-bool ZEZUriViv::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !KeyGoesToTheGame(watched))
         return QMainWindow::eventFilter(watched, event);
@@ -216,7 +216,7 @@ bool ZEZUriViv::eventFilter(QObject* watched, QEvent* event)
     return gameTakesIt;
 }
 
-void ZEZUriViv::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     game_->CancelKeyCapture();  // a capture cut off keeps the field as it was
     SaveSettings(*settingsStore_, *this, registry_);

@@ -32,13 +32,13 @@ namespace falblok {
 // It owns the game, the top-100 table, the indicators, the statistics, the skin and the
 // back buffers, and implements the ports of the game with its widgets, QTimers and
 // posted events. It sees every key before its controls.
-class ZEZUriViv final : public QMainWindow, private WellPainter, private WellScreen, private GameResults {
+class MainWindow final : public QMainWindow, private WellPainter, private WellScreen, private GameResults {
 public:
     // `folders` says where the skins are read and the top-100 table and Save/ written.
     // `settings` is the store the settings are restored from now and saved to when the
     // window closes.
-    ZEZUriViv(DataFolders folders, std::unique_ptr<QSettings> settings);
-    ~ZEZUriViv() override;
+    MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings);
+    ~MainWindow() override;
 
     Game& GameControl() { return *game_; }
     GameTab& GamePage() { return *gameTab_; }
@@ -99,7 +99,7 @@ private:
     TopListTab* topListTab_ = nullptr;
     StatisticsPage* statsPage_ = nullptr;
     std::array<QLabel*, 3> panels_{};
-    TF_PName* nameDialog_ = nullptr;
+    NameDialog* nameDialog_ = nullptr;
 
     SystemClock clock_;
     std::unique_ptr<WindowForm> form_;

@@ -20,7 +20,7 @@ QLineEdit* NamedEdit(const QString& name, QWidget* parent)
 
 }  // namespace
 
-TF_PName::TF_PName(QWidget* parent)
+NameDialog::NameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       E_PName(NamedEdit(QStringLiteral("E_PName"), this)),
       E_Notes(NamedEdit(QStringLiteral("E_Notes"), this)),
@@ -52,7 +52,7 @@ TF_PName::TF_PName(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TF_PName::AskPlayerName(QString& name, QString& notes)
+bool NameDialog::AskPlayerName(QString& name, QString& notes)
 {
     adjustSize();
     QRect placed = frameGeometry();

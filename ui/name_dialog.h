@@ -9,11 +9,11 @@ namespace falblok {
 // The dialog that asks a player who entered the top 100 for a name and notes. It is
 // made once and its edits are never cleared, so the texts typed last time are offered
 // again.
-class TF_PName final : public QDialog {
+class NameDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TF_PName(QWidget* parent = nullptr);
+    explicit NameDialog(QWidget* parent = nullptr);
 
     // Shows the dialog modally in the middle of the screen. On "ОК" (or Enter) returns
     // true with the two texts; on "Отмена" or Esc returns false and leaves name and

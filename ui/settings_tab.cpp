@@ -39,9 +39,9 @@ QCheckBox* SettingsTab::AddBox(CheckBox box, const QString& name, const QString&
     return widget;
 }
 
-TQmrNumEdit* SettingsTab::AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint)
+NumberEdit* SettingsTab::AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint)
 {
-    auto* widget = new TQmrNumEdit(parent);
+    auto* widget = new NumberEdit(parent);
     widget->setObjectName(name);
     widget->SetIntVal(StartValue(edit));
     widget->setFixedWidth(56);

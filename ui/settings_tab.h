@@ -9,7 +9,7 @@
 #include "ports/controls.h"
 #include "ui/colour_picker.h"
 #include "ui/key_field_label.h"
-#include "ui/num_edit.h"
+#include "ui/number_edit.h"
 
 namespace falblok {
 
@@ -20,7 +20,7 @@ public:
     explicit SettingsTab(QWidget* parent = nullptr);
 
     [[nodiscard]] QCheckBox* Box(CheckBox box) const { return boxes_.at(box); }
-    [[nodiscard]] TQmrNumEdit* Edit(NumEdit edit) const { return edits_.at(edit); }
+    [[nodiscard]] NumberEdit* Edit(NumEdit edit) const { return edits_.at(edit); }
     [[nodiscard]] ColourPicker* Picker(ColourSetting setting) const { return pickers_[static_cast<size_t>(setting)]; }
     [[nodiscard]] KeyFieldLabel* Field(KeyField field) const { return keyFields_[static_cast<size_t>(field)]; }
     [[nodiscard]] KeyLayout ActiveKeyLayout() const;
@@ -37,10 +37,10 @@ private:
     QWidget* KeyboardGroup();
     QCheckBox* AddBox(CheckBox box, const QString& name, const QString& caption, QWidget* parent,
                       const QString& hint = {});
-    TQmrNumEdit* AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint = {});
+    NumberEdit* AddEdit(NumEdit edit, const QString& name, QWidget* parent, const QString& hint = {});
 
     std::map<CheckBox, QCheckBox*> boxes_;
-    std::map<NumEdit, TQmrNumEdit*> edits_;
+    std::map<NumEdit, NumberEdit*> edits_;
     std::array<ColourPicker*, 3> pickers_{};
     std::array<KeyFieldLabel*, 6> keyFields_{};
     std::array<QRadioButton*, 2> layouts_{};

@@ -14,7 +14,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent)
 
 void StatisticsPage::ShowGrid(StatisticsTab& statistics)
 {
-    StatFG = new TQmrFindObjectGrid(statistics.StatFG(), this);
+    StatFG = new FindGrid(statistics.StatFG(), this);
     StatFG->setObjectName(QStringLiteral("StatFG"));
     StatFG->SetColumnWidths(StatisticsTab::ColumnWidths);
     StatFG->SetTitleFont(StatisticsTitleFont());

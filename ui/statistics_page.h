@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "stats/statistics.h"
-#include "ui/find_grid_widget.h"
+#include "ui/find_grid.h"
 #include "ui/stability_chart.h"
 
 namespace falblok {
@@ -17,7 +17,7 @@ public:
     void ShowGrid(StatisticsTab& statistics);
 
     StabilityChart* Chart1 = nullptr;
-    TQmrFindObjectGrid* StatFG = nullptr;
+    FindGrid* StatFG = nullptr;
     QPushButton* Button2 = nullptr;
 };
 

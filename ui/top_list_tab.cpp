@@ -13,7 +13,7 @@ namespace falblok {
 TopListTab::TopListTab(TopList& topList, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tops"));
-    FG = new TQmrFindObjectGrid(topList.FG(), this);
+    FG = new FindGrid(topList.FG(), this);
     FG->setObjectName(QStringLiteral("FG"));
     std::vector<int> widths;
     for (const TopColumn& column : TopColumns)
@@ -24,7 +24,7 @@ TopListTab::TopListTab(TopList& topList, QWidget* parent) : QWidget(parent)
     auto* bar = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и начните что-нибудь набирать...  "), this);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    GNum = new TQmrNumEdit(this);
+    GNum = new NumberEdit(this);
     GNum->setObjectName(QStringLiteral("GNum"));
     GNum->SetIntVal(StartValue(NumEdit::GNum));
     GNum->setFixedWidth(48);

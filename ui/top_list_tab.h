@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "records/top_list.h"
-#include "ui/find_grid_widget.h"
-#include "ui/num_edit.h"
+#include "ui/find_grid.h"
+#include "ui/number_edit.h"
 
 namespace falblok {
 
@@ -14,8 +14,8 @@ class TopListTab final : public QWidget {
 public:
     TopListTab(TopList& topList, QWidget* parent = nullptr);
 
-    TQmrFindObjectGrid* FG = nullptr;
-    TQmrNumEdit* GNum = nullptr;
+    FindGrid* FG = nullptr;
+    NumberEdit* GNum = nullptr;
     QPushButton* Button3 = nullptr;
 };
 

@@ -24,7 +24,7 @@ struct WindowWidgets {
     TopListTab* topList;
     QLabel* statusPanel1;
     QLabel* statusPanel2;
-    TF_PName* nameDialog;
+    NameDialog* nameDialog;
 };
 
 // The form port on the real widgets: the game reads its settings from the controls and

@@ -42,7 +42,7 @@ constexpr NamedField KeyFields[] = {
 
 }  // namespace
 
-void ZEZUriViv::RegisterStoredSettings()
+void MainWindow::RegisterStoredSettings()
 {
     SettingsTab* settings = settingsTab_;
     for (const NamedBox& named : StoredBoxes) {
@@ -56,7 +56,7 @@ void ZEZUriViv::RegisterStoredSettings()
                             [picker](uint32_t colour) { picker->SetColourValue(colour); });
     }
     for (const NamedEdit& named : StoredEdits) {
-        TQmrNumEdit* edit = settings->Edit(named.edit);
+        NumberEdit* edit = settings->Edit(named.edit);
         registry_.AddInteger(QString::fromUtf8(named.name) + ".IntVal", [edit] { return edit->IntVal(); },
                              [edit](int32_t value) { edit->SetIntVal(value); }, SettingLimits(named.edit));
     }
@@ -82,12 +82,12 @@ void ZEZUriViv::RegisterStoredSettings()
                          IntLimits{0, 1});
 }
 
-void ZEZUriViv::ConnectControls()
+void MainWindow::ConnectControls()
 {
     SettingsTab* settings = settingsTab_;
     for (NumEdit size : {NumEdit::E_BlkSize, NumEdit::E_GHgt, NumEdit::E_GWdt})
-        connect(settings->Edit(size), &TQmrNumEdit::Exited, this, [this, size] { SizeEditExit(size); });
-    connect(settings->Edit(NumEdit::E_Interval), &TQmrNumEdit::Exited, this, [this] { IntervalEditExit(); });
+        connect(settings->Edit(size), &NumberEdit::Exited, this, [this, size] { SizeEditExit(size); });
+    connect(settings->Edit(NumEdit::E_Interval), &NumberEdit::Exited, this, [this] { IntervalEditExit(); });
     connect(settings->Box(CheckBox::CB_ZRSkin), &QCheckBox::clicked, this, [this] { LoadSkin(); });
     connect(settings->Box(CheckBox::CB_3DBlk), &QCheckBox::clicked, this, [this] { BuildTiles(); });
     for (const NamedField& named : KeyFields) {
@@ -103,9 +103,9 @@ void ZEZUriViv::ConnectControls()
     });
 }
 
-void ZEZUriViv::SizeEditExit(NumEdit edit)
+void MainWindow::SizeEditExit(NumEdit edit)
 {
-    TQmrNumEdit* widget = settingsTab_->Edit(edit);
+    NumberEdit* widget = settingsTab_->Edit(edit);
     widget->SetIntVal(SettingLimits(edit).Clamp(widget->IntVal()));
     const GameState& state = game_->State();
     const int32_t current = edit == NumEdit::E_BlkSize ? state.BlockSize
@@ -115,9 +115,9 @@ void ZEZUriViv::SizeEditExit(NumEdit edit)
         BuildTiles();
 }
 
-void ZEZUriViv::IntervalEditExit()
+void MainWindow::IntervalEditExit()
 {
-    TQmrNumEdit* widget = settingsTab_->Edit(NumEdit::E_Interval);
+    NumberEdit* widget = settingsTab_->Edit(NumEdit::E_Interval);
     widget->SetIntVal(SettingLimits(NumEdit::E_Interval).Clamp(widget->IntVal()));
 }
 

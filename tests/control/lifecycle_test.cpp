@@ -256,7 +256,7 @@ TEST(Lifecycle, recordButtonSavesTheLastGameAndBrowseFillsTheArchiveBox)
     bench.session.game.Button1Click();  // cancelled
     EXPECT_FALSE(QFile::exists(path));
     bench.session.game.Button1Click();
-    THistory saved;
+    GameRecord saved;
     ASSERT_TRUE(saved.LoadFromFile(path));
     EXPECT_EQ(saved.CodeCount(), 2);
     EXPECT_EQ(saved.Seed(), 5);

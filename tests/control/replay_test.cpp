@@ -141,7 +141,7 @@ TEST(ReplayRoundTrip, replayedGameRebuildsThePlayersWell)
     played.NewGame(77);
     played.Play("LLLLC RRRRC UUC SL G ULLC RRRC LLC M RC SRX G DDDD UUU RRRRRC LLLLLC SLL C URC ULLLLC M SRG RRC LLC");
     ASSERT_EQ(played.Status(), GameStatus::Running);
-    const THistory record = played.session.game.PlayerRecord();
+    const GameRecord record = played.session.game.PlayerRecord();
 
     GameBench replayed;
     replayed.session.game.OpponentRecord() = record;

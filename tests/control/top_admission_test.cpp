@@ -96,7 +96,7 @@ struct Desk {
         for (int entry = 1; entry <= list.EntryCount(); ++entry) {
             EXPECT_EQ(list.FG().CellText(0, entry), QString::number(entry).rightJustified(3)) << entry;
             EXPECT_EQ(list.FG().RowTag(entry), entry);
-            THistory record;
+            GameRecord record;
             record.LoadFromStream(list.Records()[entry - 1]);
             EXPECT_EQ(record.Seed(), seeds[entry - 1]) << entry;
         }
@@ -106,8 +106,8 @@ struct Desk {
     DataFolders folders;
     TopList list;
     GameResult game;
-    THistory player;
-    THistory opponent;
+    GameRecord player;
+    GameRecord opponent;
     MemoryForm form;
     TopAdmission admission{list, player, opponent, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
 };

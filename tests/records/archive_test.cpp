@@ -4,7 +4,7 @@
 
 #include "headless/memory_form.h"
 #include "records/archive.h"
-#include "records/history.h"
+#include "records/game_record.h"
 #include "tests/support/record_codes.h"
 
 namespace falblok {
@@ -26,7 +26,7 @@ TEST(Archive, opponentRecordIsChosenFromAFileAMarkOrKeptAsItWas)
     const QString path = folder.filePath("race.zrs");
     ASSERT_TRUE(RecordOf({7, 7, 6}, 41).SaveToFile(path, form));
 
-    THistory opponent;
+    GameRecord opponent;
     EXPECT_FALSE(ChooseOpponentRecord(false, path, opponent));  // box not ticked: nothing read
     EXPECT_EQ(opponent.PageCount(), 0);
 
@@ -38,11 +38,11 @@ TEST(Archive, opponentRecordIsChosenFromAFileAMarkOrKeptAsItWas)
     EXPECT_EQ(opponent.Seed(), 41);
 
     // A top-list mark uses the entry loaded earlier and never touches the disk.
-    THistory entry = RecordOf({1}, 5);
+    GameRecord entry = RecordOf({1}, 5);
     EXPECT_TRUE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), entry));
     EXPECT_EQ(entry.Seed(), 5);
 
-    THistory never;
+    GameRecord never;
     EXPECT_FALSE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), never));
 }
 

@@ -15,7 +15,7 @@
 
 #include "records/byte_io.h"
 #include "records/container.h"
-#include "records/history.h"
+#include "records/game_record.h"
 #include "records/top_list.h"
 
 namespace falblok::topfile {
@@ -83,7 +83,7 @@ inline QStringList CellsOf(const StoredRow& row, int entry)
 
 inline QByteArray RecordStream(int32_t seed, std::initializer_list<uint8_t> codes)
 {
-    THistory record;
+    GameRecord record;
     record.SetSeed(seed);
     for (const uint8_t code : codes)
         record.AppendCode(code);

@@ -35,7 +35,7 @@ TEST(Truncation, anArchiveCutAtAnyLengthKeepsAPrefixOfItsCodes)
     test::RecordOf(codes, 9).SaveToStream(stream);
 
     for (qsizetype length = 1; length < stream.size(); ++length) {
-        THistory record = test::RecordOf({1, 2, 3});
+        GameRecord record = test::RecordOf({1, 2, 3});
         record.LoadFromStream(stream.left(length));
         const std::vector<uint8_t> kept = test::CodesOf(record);
         ASSERT_LE(kept.size(), codes.size());

@@ -2,16 +2,16 @@
 
 namespace falblok::test {
 
-THistory RecordOf(const std::vector<uint8_t>& codes, int32_t seed)
+GameRecord RecordOf(const std::vector<uint8_t>& codes, int32_t seed)
 {
-    THistory record;
+    GameRecord record;
     record.SetSeed(seed);
     for (uint8_t code : codes)
         record.AppendCode(code);
     return record;
 }
 
-std::vector<uint8_t> CodesOf(const THistory& record)
+std::vector<uint8_t> CodesOf(const GameRecord& record)
 {
     std::vector<uint8_t> codes;
     RecordCursor cursor;

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "records/history.h"
+#include "records/game_record.h"
 #include "tool/commands.h"
 
 namespace falblok::tool {
@@ -45,7 +45,7 @@ TEST_F(ToolTest, playPrintsBothWellsTheReplayFiguresAndWritesTheRecord)
     EXPECT_EQ(lines.mid(lines.size() - 9),
               (QStringList{"receivedByReplay 0", "marksWritten 0", "marksRead 0", "actionsDecoded 0", "queueIndex -1",
                            "tempoFactor 0.83999999999999997", "timer3 off", "timer3Interval 20", "ended well 1"}));
-    THistory record;
+    GameRecord record;
     ASSERT_TRUE(record.LoadFromFile(out));
     EXPECT_EQ(record.Seed(), 5);
     EXPECT_EQ(Lines(RunCommand(CodesCommand, {out})), QStringList{"5 7 6 1 2 2 6 7 0"});  // nothing after Esc

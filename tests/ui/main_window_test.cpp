@@ -21,7 +21,7 @@ namespace falblok {
 namespace {
 
 // A key as the keyboard gives it: to the control with the focus, else the window.
-void Press(ZEZUriViv& window, Qt::Key key)
+void Press(MainWindow& window, Qt::Key key)
 {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : &window, key);
@@ -39,19 +39,19 @@ protected:
     }
 
     // The window working in the fixture's folder, with its Data/.
-    std::unique_ptr<ZEZUriViv> OpenWindow() { return OpenWindow(DataFolders(folder_.path(), QString(), QString())); }
+    std::unique_ptr<MainWindow> OpenWindow() { return OpenWindow(DataFolders(folder_.path(), QString(), QString())); }
 
-    std::unique_ptr<ZEZUriViv> OpenWindow(const DataFolders& folders)
+    std::unique_ptr<MainWindow> OpenWindow(const DataFolders& folders)
     {
         auto settings = std::make_unique<QSettings>(folder_.filePath("settings.ini"), QSettings::IniFormat);
-        auto window = std::make_unique<ZEZUriViv>(folders, std::move(settings));
+        auto window = std::make_unique<MainWindow>(folders, std::move(settings));
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
 
-    static GameState& State(ZEZUriViv& window) { return window.GameControl().State(); }
+    static GameState& State(MainWindow& window) { return window.GameControl().State(); }
     QString Path(const QString& relative) const { return ResolveDataPath(folder_.path(), relative); }
 
     QTemporaryDir folder_;
@@ -142,7 +142,7 @@ private:
     void Answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<TF_PName*>(modal)) {
+        if (auto* dialog = qobject_cast<NameDialog*>(modal)) {
             dialog->E_PName->setText(QStringLiteral("Игрок"));
             dialog->OkButton->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -158,7 +158,7 @@ private:
 };
 
 // Ends a game that sent 16 rows: it enters the top-100 table through the name dialog.
-void EndAGameThatEntersTheTopList(ZEZUriViv& window)
+void EndAGameThatEntersTheTopList(MainWindow& window)
 {
     Press(window, Qt::Key_F2);
     window.GameControl().State().Well(1).rowsSent = 16;
@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseWaitsForTheNextGame)
     auto window = OpenWindow();
     Press(*window, Qt::Key_F2);
     Press(*window, Qt::Key_P);
-    TQmrNumEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
+    NumberEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
     width->SetIntVal(99);
     emit width->Exited();
     EXPECT_EQ(width->IntVal(), 64);  // brought into its limits at once
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGam
     Press(*window, Qt::Key_F2);
     Press(*window, Qt::Key_P);
     window->PageControl().setCurrentWidget(&window->SettingsPage());
-    TQmrNumEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
+    NumberEdit* width = window->SettingsPage().Edit(NumEdit::E_GWdt);
     width->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), width);
     width->selectAll();
@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, typingIntoTheWidthColumnOfTheTopListReLaysItsRows)
         tops.FG().AppendRow(tops.EntryCount() + 1, row);
         tops.Records().push_back(QByteArray());
     }
-    TQmrFindObjectGrid* grid = window->findChild<TQmrFindObjectGrid*>(QStringLiteral("FG"));
+    FindGrid* grid = window->findChild<FindGrid*>(QStringLiteral("FG"));
     ASSERT_NE(grid, nullptr);
     window->PageControl().setCurrentWidget(grid->parentWidget());
     tops.FG().SetCurrentCell(11, 1);
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, typingIntoTheWidthColumnOfTheTopListReLaysItsRows)
 
 TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
 {
-    THistory race;
+    GameRecord race;
     race.SetSeed(3);
     for (uint8_t code : {7, 7, 3, 1, 6, 7, 2, 6})
         race.AppendCode(code);

@@ -12,7 +12,7 @@ namespace falblok {
 namespace {
 
 // Runs AskPlayerName with `answer` acting on the dialog once it shows.
-bool Ask(TF_PName& dialog, QString& name, QString& notes, const std::function<void()>& answer)
+bool Ask(NameDialog& dialog, QString& name, QString& notes, const std::function<void()>& answer)
 {
     QTimer::singleShot(0, &dialog, answer);
     return dialog.AskPlayerName(name, notes);
@@ -20,7 +20,7 @@ bool Ask(TF_PName& dialog, QString& name, QString& notes, const std::function<vo
 
 TEST(nameDialog, returnsTheTypedTextsOnOkAndOffersThemAgain)
 {
-    TF_PName dialog;
+    NameDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Записать в Топ100");
     EXPECT_EQ(dialog.OkButton->text(), "ОК");
     EXPECT_EQ(dialog.CancelButton->text(), "Отмена");
@@ -43,7 +43,7 @@ TEST(nameDialog, returnsTheTypedTextsOnOkAndOffersThemAgain)
 
 TEST(nameDialog, cancelsOnTheCancelButtonAndOnEscLeavingTheTextsAlone)
 {
-    TF_PName dialog;
+    NameDialog dialog;
     const std::pair<const char*, std::function<void()>> cancellations[] = {
         {"Отмена", [&] { QTest::mouseClick(dialog.CancelButton, Qt::LeftButton); }},
         {"Esc", [&] { QTest::keyClick(dialog.E_PName, Qt::Key_Escape); }},

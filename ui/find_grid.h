@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "grid/find_grid.h"
+#include "grid/find_grid_model.h"
 #include "grid/find_grid_typing.h"
 
 namespace falblok {
@@ -39,16 +39,16 @@ struct GridTitleFont {
 // Color4Found or Color4NotFound; Tab, Enter, Esc, Page Up, Page Down, Up and Down
 // close the box (Enter also fires SelectionEvent), and so does its losing the focus to
 // another control.
-class TQmrFindObjectGrid final : public QAbstractScrollArea {
+class FindGrid final : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     static constexpr int DefaultColumnWidth = 64;
 
     // `model` must outlive the widget; its owner sets its properties and rows.
-    explicit TQmrFindObjectGrid(FindGridModel& model, QWidget* parent = nullptr);
+    explicit FindGrid(FindGridModel& model, QWidget* parent = nullptr);
     // Takes the search box along when it lives on the parent.
-    ~TQmrFindObjectGrid() override;
+    ~FindGrid() override;
 
     [[nodiscard]] FindGridModel& Model() { return model_; }
 

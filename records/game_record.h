@@ -15,7 +15,7 @@ class MessagePort;
 // the game's pieces. Page p holds 600 codes in its first 300 bytes; the code at bit
 // position b lies in byte b / 8, the high nibble first. Bytes 300..1199 of every page
 // are kept zero: the stored layout carries whole 1200-byte pages.
-class THistory {
+class GameRecord {
 public:
     static constexpr int32_t PageBytes = 1200;
     static constexpr int32_t PageBits = 2400;
@@ -67,12 +67,12 @@ class RecordCursor {
 public:
     // Back to the first code (page 0, bit 0).
     void Reset() { page_ = 0; bit_ = 0; done_ = false; }
-    [[nodiscard]] bool Exhausted(const THistory& record) const;
+    [[nodiscard]] bool Exhausted(const GameRecord& record) const;
     // The next code; call only when not Exhausted.
-    uint8_t Next(const THistory& record);
+    uint8_t Next(const GameRecord& record);
 
 private:
-    [[nodiscard]] int32_t Limit(const THistory& record) const;
+    [[nodiscard]] int32_t Limit(const GameRecord& record) const;
     int32_t page_ = 0;
     int32_t bit_ = 0;
     bool done_ = false;

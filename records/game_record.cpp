@@ -1,4 +1,4 @@
-#include "records/history.h"
+#include "records/game_record.h"
 
 #include <QFile>
 #include <algorithm>
@@ -11,17 +11,17 @@ namespace falblok {
 namespace {
 
 constexpr int32_t HeaderBytes = 12;
-constexpr int32_t CodeBytesPerPage = THistory::PageBits / 8;  // 300
+constexpr int32_t CodeBytesPerPage = GameRecord::PageBits / 8;  // 300
 
 }  // namespace
 
-void THistory::Clear()
+void GameRecord::Clear()
 {
     pages_.clear();  // keeps the capacity, so the next game appends without allocating
     bitPos_ = 0;
 }
 
-void THistory::AppendCode(uint8_t code)
+void GameRecord::AppendCode(uint8_t code)
 {
     if (pages_.empty() || bitPos_ >= PageBits) {
         pages_.resize(pages_.size() + PageBytes, 0);
@@ -35,19 +35,19 @@ void THistory::AppendCode(uint8_t code)
     bitPos_ += 4;
 }
 
-int64_t THistory::CodeCount() const
+int64_t GameRecord::CodeCount() const
 {
     const int32_t pages = PageCount();
     return pages == 0 ? 0 : int64_t{pages - 1} * CodesPerPage + bitPos_ / 4;
 }
 
-uint8_t THistory::CodeAt(int32_t page, int32_t bit) const
+uint8_t GameRecord::CodeAt(int32_t page, int32_t bit) const
 {
     const uint8_t byte = pages_[static_cast<size_t>(page) * PageBytes + static_cast<size_t>(bit / 8)];
     return bit % 8 == 0 ? static_cast<uint8_t>(byte >> 4) : static_cast<uint8_t>(byte & 0x0F);
 }
 
-void THistory::SaveToStream(QByteArray& stream) const
+void GameRecord::SaveToStream(QByteArray& stream) const
 {
     const int32_t pages = PageCount();
     const qsizetype lastBytes = pages >= 1 ? (bitPos_ + 7) / 8 : 0;
@@ -62,7 +62,7 @@ void THistory::SaveToStream(QByteArray& stream) const
     }
 }
 
-void THistory::LoadFromStream(const QByteArray& stream)
+void GameRecord::LoadFromStream(const QByteArray& stream)
 {
     Clear();
     if (stream.size() < HeaderBytes) {
@@ -109,14 +109,14 @@ void THistory::LoadFromStream(const QByteArray& stream)
         bitPos_ = 0;
 }
 
-bool THistory::WriteToFile(const QString& path) const
+bool GameRecord::WriteToFile(const QString& path) const
 {
     QByteArray stream;
     SaveToStream(stream);
     return ReplaceFileAtomically(path, stream);
 }
 
-bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
+bool GameRecord::SaveToFile(const QString& path, MessagePort& messages) const
 {
     if (!WriteToFile(path)) {
         messages.ShowErrorBox(QStringLiteral("Ошибка записи"), QStringLiteral("Ошибка!"));
@@ -125,7 +125,7 @@ bool THistory::SaveToFile(const QString& path, MessagePort& messages) const
     return true;
 }
 
-bool THistory::LoadFromFile(const QString& path)
+bool GameRecord::LoadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
@@ -137,17 +137,17 @@ bool THistory::LoadFromFile(const QString& path)
     return true;
 }
 
-int32_t RecordCursor::Limit(const THistory& record) const
+int32_t RecordCursor::Limit(const GameRecord& record) const
 {
-    return page_ < record.PageCount() - 1 ? THistory::PageBits : record.BitPos();
+    return page_ < record.PageCount() - 1 ? GameRecord::PageBits : record.BitPos();
 }
 
-bool RecordCursor::Exhausted(const THistory& record) const
+bool RecordCursor::Exhausted(const GameRecord& record) const
 {
     return done_ || page_ >= record.PageCount() || bit_ >= Limit(record);
 }
 
-uint8_t RecordCursor::Next(const THistory& record)
+uint8_t RecordCursor::Next(const GameRecord& record)
 {
     const uint8_t code = record.CodeAt(page_, bit_);
     bit_ += 4;

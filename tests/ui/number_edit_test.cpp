@@ -1,4 +1,4 @@
-#include "ui/num_edit.h"
+#include "ui/number_edit.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +25,7 @@ class numEdit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        edit_ = new TQmrNumEdit(&window_);
+        edit_ = new NumberEdit(&window_);
         other_ = new QLineEdit(&window_);
         auto* layout = new QVBoxLayout(&window_);
         layout->addWidget(edit_);
@@ -38,7 +38,7 @@ protected:
     }
 
     QWidget window_;
-    TQmrNumEdit* edit_ = nullptr;
+    NumberEdit* edit_ = nullptr;
     QLineEdit* other_ = nullptr;
 };
 
@@ -101,7 +101,7 @@ TEST_F(numEdit, regroupsWhileTheUserTypesAndKeepsTheCaretAfterTheSameDigit)
 
 TEST_F(numEdit, leavingTheEditShowsAnEmptiedTextAsZeroAndSignalsTheExit)
 {
-    QSignalSpy exits(edit_, &TQmrNumEdit::Exited);
+    QSignalSpy exits(edit_, &NumberEdit::Exited);
     edit_->SetIntVal(1000);
     edit_->selectAll();
     QTest::keyClick(edit_, Qt::Key_Delete);

@@ -1,4 +1,4 @@
-#include "grid/find_grid.h"
+#include "grid/find_grid_model.h"
 
 #include <algorithm>
 

@@ -18,11 +18,11 @@ namespace falblok {
 // after every accepted change the text is grouped anew with the caret kept after the
 // same digit. A minus anywhere in the text makes the number negative. A text without
 // digits (the user emptied it) counts as 0 and shows "0" once the edit is left.
-class TQmrNumEdit final : public QLineEdit {
+class NumberEdit final : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TQmrNumEdit(QWidget* parent = nullptr);
+    explicit NumberEdit(QWidget* parent = nullptr);
 
     [[nodiscard]] int32_t IntVal() const;
     void SetIntVal(int32_t value);

@@ -1,4 +1,4 @@
-#include "ui/num_edit.h"
+#include "ui/number_edit.h"
 
 #include <QFocusEvent>
 #include <QLocale>
@@ -92,7 +92,7 @@ public:
 
 }  // namespace
 
-TQmrNumEdit::TQmrNumEdit(QWidget* parent) : QLineEdit(parent), validator_(new GroupedIntegerValidator(this))
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent), validator_(new GroupedIntegerValidator(this))
 {
     validator_->setLocale(locale());
     setValidator(validator_);
@@ -101,20 +101,20 @@ TQmrNumEdit::TQmrNumEdit(QWidget* parent) : QLineEdit(parent), validator_(new Gr
 
 // The validator's locale is the one the text was formatted with; the widget's own may
 // have changed just now (changeEvent).
-int32_t TQmrNumEdit::IntVal() const
+int32_t NumberEdit::IntVal() const
 {
     const std::optional<ParsedNumber> parsed = Parse(text(), validator_->locale());
     return parsed && parsed->value ? static_cast<int32_t>(*parsed->value) : 0;
 }
 
-void TQmrNumEdit::SetIntVal(int32_t value)
+void NumberEdit::SetIntVal(int32_t value)
 {
     const QString shown = Format(value, validator_->locale());
     if (text() != shown)
         setText(shown);
 }
 
-void TQmrNumEdit::focusOutEvent(QFocusEvent* event)
+void NumberEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     SetIntVal(IntVal());
@@ -122,7 +122,7 @@ void TQmrNumEdit::focusOutEvent(QFocusEvent* event)
         emit Exited();
 }
 
-void TQmrNumEdit::changeEvent(QEvent* event)
+void NumberEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {

@@ -13,7 +13,7 @@
 
 namespace falblok {
 
-// The data side of the sortable find grid TQmrFindObjectGrid: what the top-list and
+// The data side of the sortable find grid FindGrid: what the top-list and
 // statistics grids hold and do, without a widget. The widget draws RowCount() rows
 // of ColumnCount() columns from CellText and forwards clicks and typing here
 // (typing goes through FindGridTyping).

@@ -4,7 +4,7 @@
 
 #include "headless/memory_form.h"
 #include "records/byte_io.h"
-#include "records/history.h"
+#include "records/game_record.h"
 #include "tests/support/record_codes.h"
 
 namespace falblok {
@@ -13,7 +13,7 @@ namespace {
 using test::CodesOf;
 using test::RecordOf;
 
-QByteArray StreamOf(const THistory& record)
+QByteArray StreamOf(const GameRecord& record)
 {
     QByteArray stream;
     record.SaveToStream(stream);
@@ -33,13 +33,13 @@ TEST(History, serialisesToTheWorkedExampleBytes)
 {
     EXPECT_EQ(StreamOf(RecordOf({0, 7, 6}, 5)),
               QByteArray::fromHex("01000000" "0c000000" "05000000" "07" "60"));
-    EXPECT_EQ(StreamOf(THistory{}), QByteArray::fromHex("000000000000000000000000"));
+    EXPECT_EQ(StreamOf(GameRecord{}), QByteArray::fromHex("000000000000000000000000"));
 }
 
 TEST(History, pagesHoldSixHundredCodesAndTheNextOneOpensAPage)
 {
     std::vector<uint8_t> codes(600, 7);
-    THistory full = RecordOf(codes);
+    GameRecord full = RecordOf(codes);
     EXPECT_EQ(full.PageCount(), 1);
     EXPECT_EQ(full.BitPos(), 2400);
     EXPECT_EQ(StreamOf(full).size(), 312);
@@ -58,7 +58,7 @@ TEST(History, clearKeepsTheSeedAndCursorReadsExactlyWhatWasAppended)
     std::vector<uint8_t> codes;
     for (int i = 0; i < 1500; ++i)
         codes.push_back(static_cast<uint8_t>((i * 7) % 16));
-    THistory record = RecordOf(codes, -9);
+    GameRecord record = RecordOf(codes, -9);
     EXPECT_EQ(CodesOf(record), codes);
     EXPECT_EQ(record.CodeCount(), 1500);
     record.Clear();
@@ -71,9 +71,9 @@ TEST(History, roundTripThroughAStreamKeepsCodesSeedAndBytes)
     std::vector<uint8_t> codes;
     for (int i = 0; i < 30001; ++i)
         codes.push_back(static_cast<uint8_t>(i % 9));
-    const THistory record = RecordOf(codes, 123456);
+    const GameRecord record = RecordOf(codes, 123456);
     const QByteArray stream = StreamOf(record);
-    THistory loaded;
+    GameRecord loaded;
     loaded.LoadFromStream(stream);
     EXPECT_EQ(loaded.Seed(), 123456);
     EXPECT_EQ(CodesOf(loaded), codes);
@@ -84,7 +84,7 @@ TEST(History, junkInTheUnusedBytesOfAPageIsNotKept)
 {
     QByteArray stream = StreamOf(RecordOf(std::vector<uint8_t>(601, 1)));
     stream[12 + 700] = '\x55';
-    THistory loaded;
+    GameRecord loaded;
     loaded.LoadFromStream(stream);
     EXPECT_EQ(StreamOf(loaded)[12 + 700], '\0');
     EXPECT_EQ(loaded.CodeCount(), 601);
@@ -104,7 +104,7 @@ class DamagedStreamTest : public ::testing::TestWithParam<DamagedStream> {};
 TEST_P(DamagedStreamTest, neverReadsOutsideTheStreamAndKeepsTheCompleteCodes)
 {
     const DamagedStream& damaged = GetParam();
-    THistory record = RecordOf({1, 2, 3});
+    GameRecord record = RecordOf({1, 2, 3});
     record.LoadFromStream(damaged.stream);
     EXPECT_EQ(record.PageCount(), damaged.pages);
     EXPECT_EQ(record.BitPos(), damaged.bitPos);
@@ -139,11 +139,11 @@ TEST(History, fileRoundTripAndSilentFailuresThatKeepTheOldRecord)
     QTemporaryDir folder;
     MemoryForm form;
     const QString path = folder.filePath("game.zrs");
-    const THistory saved = RecordOf({0, 7, 6, 9}, 77);
+    const GameRecord saved = RecordOf({0, 7, 6, 9}, 77);
     ASSERT_TRUE(saved.SaveToFile(path, form));
     EXPECT_TRUE(form.errors.isEmpty());
 
-    THistory loaded = RecordOf({1});
+    GameRecord loaded = RecordOf({1});
     EXPECT_TRUE(loaded.LoadFromFile(path));
     EXPECT_EQ(StreamOf(loaded), StreamOf(saved));
 
@@ -158,10 +158,10 @@ TEST(History, fileRoundTripAndSilentFailuresThatKeepTheOldRecord)
 TEST(History, aFileUpToTheSizeLimitLoadsAndOneByteMoreIsRefused)
 {
     QTemporaryDir folder;
-    const THistory kept = RecordOf({7, 6}, 5);
+    const GameRecord kept = RecordOf({7, 6}, 5);
     QByteArray stream;
     RecordOf({1, 6}, 9).SaveToStream(stream);
-    for (const qint64 size : {THistory::MaxFileBytes, THistory::MaxFileBytes + 1}) {
+    for (const qint64 size : {GameRecord::MaxFileBytes, GameRecord::MaxFileBytes + 1}) {
         SCOPED_TRACE(size);
         const QString path = folder.filePath(QStringLiteral("big-%1.zrs").arg(size));
         QFile file(path);
@@ -170,8 +170,8 @@ TEST(History, aFileUpToTheSizeLimitLoadsAndOneByteMoreIsRefused)
         ASSERT_TRUE(file.resize(size));  // zeros after the record: sparse, nothing written
         file.close();
 
-        THistory loaded = kept;
-        const bool withinLimit = size <= THistory::MaxFileBytes;
+        GameRecord loaded = kept;
+        const bool withinLimit = size <= GameRecord::MaxFileBytes;
         EXPECT_EQ(loaded.LoadFromFile(path), withinLimit);
         EXPECT_EQ(loaded.Seed(), withinLimit ? 9 : 5);
     }
@@ -189,7 +189,7 @@ TEST(History, failedSaveShowsTheErrorBoxAndLeavesNoFile)
 
 TEST(History, cursorStopsWhenTheRecordIsReplacedUnderIt)
 {
-    THistory record = RecordOf(std::vector<uint8_t>(1300, 2));
+    GameRecord record = RecordOf(std::vector<uint8_t>(1300, 2));
     RecordCursor cursor;
     for (int i = 0; i < 1250; ++i)
         cursor.Next(record);

@@ -1,4 +1,4 @@
-#include "ui/find_grid_widget.h"
+#include "ui/find_grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ GridTitleFont StatisticsTitleFont()
     return {PixelFont(QStringLiteral("MS Sans Serif"), 11), QColor(Qt::black)};
 }
 
-TQmrFindObjectGrid::TQmrFindObjectGrid(FindGridModel& model, QWidget* parent)
+FindGrid::FindGrid(FindGridModel& model, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model), typing_(model), titleFont_{font(), QColor(Qt::black)},
       edit_(new QLineEdit(this))
 {
@@ -49,10 +49,10 @@ TQmrFindObjectGrid::TQmrFindObjectGrid(FindGridModel& model, QWidget* parent)
     edit_->setObjectName(QStringLiteral("InternalGridEdit"));
     edit_->hide();
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textChanged, this, &TQmrFindObjectGrid::SearchTextChanged);
+    connect(edit_, &QLineEdit::textChanged, this, &FindGrid::SearchTextChanged);
 }
 
-TQmrFindObjectGrid::~TQmrFindObjectGrid()
+FindGrid::~FindGrid()
 {
     if (!edit_)
         return;
@@ -63,24 +63,24 @@ TQmrFindObjectGrid::~TQmrFindObjectGrid()
         delete edit_;
 }
 
-void TQmrFindObjectGrid::SetColumnWidths(std::span<const int> widths)
+void FindGrid::SetColumnWidths(std::span<const int> widths)
 {
     columnWidths_.assign(widths.begin(), widths.end());
     ModelChanged();
 }
 
-int TQmrFindObjectGrid::ColumnWidth(int column) const
+int FindGrid::ColumnWidth(int column) const
 {
     return column < static_cast<int>(columnWidths_.size()) ? columnWidths_[column] : DefaultColumnWidth;
 }
 
-void TQmrFindObjectGrid::SetTitleFont(const GridTitleFont& titleFont)
+void FindGrid::SetTitleFont(const GridTitleFont& titleFont)
 {
     titleFont_ = titleFont;
     viewport()->update();
 }
 
-QRect TQmrFindObjectGrid::CellRect(int column, int row) const
+QRect FindGrid::CellRect(int column, int row) const
 {
     const int x = ColumnLeft(column) - horizontalScrollBar()->value();
     if (row == 0)
@@ -88,24 +88,24 @@ QRect TQmrFindObjectGrid::CellRect(int column, int row) const
     return {x, TitlePitch() + (row - TopDataRow()) * RowPitch(), ColumnWidth(column), model_.Properties().RowHeight};
 }
 
-void TQmrFindObjectGrid::ModelChanged()
+void FindGrid::ModelChanged()
 {
     UpdateScrollBars();
     ScrollToCurrentCell();
     viewport()->update();
 }
 
-int TQmrFindObjectGrid::TitlePitch() const
+int FindGrid::TitlePitch() const
 {
     return model_.Properties().TitleHeight + GridLine;
 }
 
-int TQmrFindObjectGrid::RowPitch() const
+int FindGrid::RowPitch() const
 {
     return model_.Properties().RowHeight + GridLine;
 }
 
-int TQmrFindObjectGrid::ColumnLeft(int column) const
+int FindGrid::ColumnLeft(int column) const
 {
     int left = 0;
     for (int c = 0; c < column; ++c)
@@ -113,17 +113,17 @@ int TQmrFindObjectGrid::ColumnLeft(int column) const
     return left;
 }
 
-int TQmrFindObjectGrid::TopDataRow() const
+int FindGrid::TopDataRow() const
 {
     return 1 + verticalScrollBar()->value();
 }
 
-int TQmrFindObjectGrid::VisibleDataRows() const
+int FindGrid::VisibleDataRows() const
 {
     return std::max(1, (viewport()->height() - TitlePitch()) / RowPitch());
 }
 
-int TQmrFindObjectGrid::ColumnAt(int x) const
+int FindGrid::ColumnAt(int x) const
 {
     const int contentX = x + horizontalScrollBar()->value();
     int left = 0;
@@ -135,7 +135,7 @@ int TQmrFindObjectGrid::ColumnAt(int x) const
     return -1;
 }
 
-int TQmrFindObjectGrid::RowAt(int y) const
+int FindGrid::RowAt(int y) const
 {
     if (y < TitlePitch())
         return 0;
@@ -143,7 +143,7 @@ int TQmrFindObjectGrid::RowAt(int y) const
     return row < model_.RowCount() ? row : -1;
 }
 
-std::optional<int> TQmrFindObjectGrid::ColumnBorderAt(QPoint point) const
+std::optional<int> FindGrid::ColumnBorderAt(QPoint point) const
 {
     if (point.y() >= TitlePitch())
         return std::nullopt;
@@ -155,7 +155,7 @@ std::optional<int> TQmrFindObjectGrid::ColumnBorderAt(QPoint point) const
     return std::nullopt;
 }
 
-void TQmrFindObjectGrid::UpdateScrollBars()
+void FindGrid::UpdateScrollBars()
 {
     const int visibleRows = VisibleDataRows();
     verticalScrollBar()->setRange(0, std::max(0, model_.RowCount() - 1 - visibleRows));
@@ -165,7 +165,7 @@ void TQmrFindObjectGrid::UpdateScrollBars()
     horizontalScrollBar()->setPageStep(width);
 }
 
-void TQmrFindObjectGrid::ScrollToCurrentCell()
+void FindGrid::ScrollToCurrentCell()
 {
     const int row = model_.CurrentRow();
     const int visibleRows = VisibleDataRows();
@@ -183,18 +183,18 @@ void TQmrFindObjectGrid::ScrollToCurrentCell()
         across.setValue(left);
 }
 
-void TQmrFindObjectGrid::resizeEvent(QResizeEvent* event)
+void FindGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
 }
 
-void TQmrFindObjectGrid::scrollContentsBy(int, int)
+void FindGrid::scrollContentsBy(int, int)
 {
     viewport()->update();
 }
 
-void TQmrFindObjectGrid::mousePressEvent(QMouseEvent* event)
+void FindGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -210,7 +210,7 @@ void TQmrFindObjectGrid::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void TQmrFindObjectGrid::mouseMoveEvent(QMouseEvent* event)
+void FindGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (!resizedColumn_) {
@@ -226,12 +226,12 @@ void TQmrFindObjectGrid::mouseMoveEvent(QMouseEvent* event)
     viewport()->update();
 }
 
-void TQmrFindObjectGrid::mouseReleaseEvent(QMouseEvent*)
+void FindGrid::mouseReleaseEvent(QMouseEvent*)
 {
     resizedColumn_.reset();
 }
 
-void TQmrFindObjectGrid::keyPressEvent(QKeyEvent* event)
+void FindGrid::keyPressEvent(QKeyEvent* event)
 {
     if (MoveCurrentCell(*event))
         return;
@@ -247,7 +247,7 @@ void TQmrFindObjectGrid::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
 }
 
-bool TQmrFindObjectGrid::MoveCurrentCell(const QKeyEvent& event)
+bool FindGrid::MoveCurrentCell(const QKeyEvent& event)
 {
     const int lastColumn = model_.ColumnCount() - 1;
     const int lastRow = model_.RowCount() - 1;
@@ -282,7 +282,7 @@ bool TQmrFindObjectGrid::MoveCurrentCell(const QKeyEvent& event)
     return true;
 }
 
-void TQmrFindObjectGrid::CarryOut(const GridCharResult& result)
+void FindGrid::CarryOut(const GridCharResult& result)
 {
     switch (result.action) {
     case GridCharAction::Nothing:

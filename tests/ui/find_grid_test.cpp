@@ -1,4 +1,4 @@
-#include "ui/find_grid_widget.h"
+#include "ui/find_grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ class findGridWidget : public ::testing::Test {
 protected:
     void Show(int gridWidth = 800)
     {
-        grid_ = std::make_unique<TQmrFindObjectGrid>(model_, &window_);
+        grid_ = std::make_unique<FindGrid>(model_, &window_);
         grid_->SetColumnWidths(std::array<int, 16>{40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40});
         grid_->setGeometry(10, 10, gridWidth, 200);
         model_.SetSelectionHandler([this](int column, int row) { selections_.emplace_back(column, row); });
@@ -75,7 +75,7 @@ protected:
 
     FindGridModel model_ = TopListLike({"10", "8", "12", "20"});
     QWidget window_;
-    std::unique_ptr<TQmrFindObjectGrid> grid_;
+    std::unique_ptr<FindGrid> grid_;
     std::vector<std::pair<int, int>> selections_;
 };
 
@@ -129,7 +129,7 @@ TEST_F(findGridWidget, closingKeysHideTheSearchBoxAndLeaveTheRowsAsTheSearchLeft
         {Qt::Key_Escape, false}, {Qt::Key_Return, true}, {Qt::Key_Tab, false}, {Qt::Key_Down, false},
     };
     Show();
-    QSignalSpy selectionEvents(grid_.get(), &TQmrFindObjectGrid::SelectionEvent);
+    QSignalSpy selectionEvents(grid_.get(), &FindGrid::SelectionEvent);
     for (const auto& [key, firesSelectionEvent] : closings) {
         Click(WidthColumn, 1);
         QTest::keyClick(grid_.get(), '2');
