@@ -102,7 +102,7 @@ GameRecord BotGameRecord(int64_t codes, int32_t height, int codesPerMark)
     session.form.SetIntValue(NumEdit::E_GSeed, 2024);
     session.form.SetChecked(CheckBox::CB_Rubb, false);
     session.game.State().WellHeight = height;
-    session.game.M_NewClick();
+    session.game.NewGameClicked();
     const GameState& state = session.game.State();
     int64_t sinceMark = 0;
     auto press = [&](char token) {

@@ -36,7 +36,7 @@ struct RunningGame {
         session.form.SetChecked(CheckBox::CB_LastG, true);
         session.form.SetIntValue(NumEdit::E_GSeed, 5);
         session.form.SetChecked(CheckBox::CB_Rubb, false);
-        session.game.M_NewClick();
+        session.game.NewGameClicked();
     }
     HeadlessSession session;
 };
@@ -75,7 +75,7 @@ void BM_KeyMove(benchmark::State& state)
     TimeKeyPresses(
         state, [&] { KeepRecordSmall(game.session.game); },
         [&] {
-            game.session.game.FormKeyDown(left ? 37 : 39);
+            game.session.game.KeyDown(left ? 37 : 39);
             left = !left;
         });
 }
@@ -88,7 +88,7 @@ void BM_KeyRotate(benchmark::State& state)
     well.pieceKind = 6;  // a T, so that every turn changes the piece
     well.piece = PieceShape(6, 0);
     well.pieceY = 5 * 16;
-    TimeKeyPresses(state, [&] { KeepRecordSmall(game.session.game); }, [&] { game.session.game.FormKeyDown(38); });
+    TimeKeyPresses(state, [&] { KeepRecordSmall(game.session.game); }, [&] { game.session.game.KeyDown(38); });
 }
 BENCHMARK(BM_KeyRotate)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -108,7 +108,7 @@ void BM_KeyHardDropThatClearsARow(benchmark::State& state)
             live = snapshot;
             KeepRecordSmall(game.session.game);
         },
-        [&] { game.session.game.FormKeyDown(17); });
+        [&] { game.session.game.KeyDown(17); });
     if (live.Well(1).rowsCleared != 1)
         state.SkipWithError("the drop did not clear a row");
 }
@@ -171,7 +171,7 @@ void ReplayRecord(benchmark::State& state, const GameRecord& record, int32_t wid
         session->game.OpponentRecord() = record;
         session->form.SetChecked(CheckBox::CB_ArcGame, true);
         session->form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
-        session->game.M_NewClick();
+        session->game.NewGameClicked();
         state.ResumeTiming();
         session->ReplayToEnd();
         codes += session->game.State().actionsDecoded + session->game.State().marksRead;

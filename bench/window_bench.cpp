@@ -85,7 +85,7 @@ void BM_KeyPressToPaintedWell(benchmark::State& run)
     MainWindow window(DataFolders(data.folder.path(), QString(), QString()), std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
     window.show();
     window.activateWindow();
-    window.M_NewClick();
+    window.NewGameClicked();
     QCoreApplication::processEvents();
 
     PaintArea* well = window.GamePage().WellArea(1);

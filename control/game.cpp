@@ -28,7 +28,7 @@ void Game::ChooseSeeds()
     random.Set(Seed::PlayerGarbage, random.Get(Seed::PlayerPieces));
 }
 
-void Game::M_NewClick()
+void Game::NewGameClicked()
 {
     FormPort& form = ports_.form;
     TimerPort& timers = ports_.timers;
@@ -64,19 +64,19 @@ void Game::M_NewClick()
     replay_.Restart();
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
-    timers.SetTimerInterval(Timer::Timer1, form.IntValue(NumEdit::E_Interval));
+    timers.SetTimerInterval(Timer::Gravity, form.IntValue(NumEdit::E_Interval));
     ResetOpponentSpeed();
     ports_.results.ResetIndicators();
     state_.actionQueue.clear();
-    state_.gravityInterval = timers.TimerInterval(Timer::Timer1) / static_cast<double>(MillisecondsPerDay);
-    // Setting the interval twice restarts Timer2's period: the first time mark comes
+    state_.gravityInterval = timers.TimerInterval(Timer::Gravity) / static_cast<double>(MillisecondsPerDay);
+    // Setting the interval twice restarts the time-mark timer's period: the first time mark comes
     // one full period after this moment, also when New interrupts a running game.
-    state_.markInterval = timers.TimerInterval(Timer::Timer2);
-    timers.SetTimerInterval(Timer::Timer2, state_.markInterval - 10);
-    timers.SetTimerInterval(Timer::Timer2, state_.markInterval);
+    state_.markInterval = timers.TimerInterval(Timer::TimeMark);
+    timers.SetTimerInterval(Timer::TimeMark, state_.markInterval - 10);
+    timers.SetTimerInterval(Timer::TimeMark, state_.markInterval);
     state_.tempoFactor = 0.84;
     state_.actionsDecoded = 0;
-    timers.SetTimerInterval(Timer::Timer3, 20);
+    timers.SetTimerInterval(Timer::ReplayPace, 20);
     state_.startTime = ports_.clock.NowDays();
     SetPlaying(true);
 }
@@ -102,10 +102,10 @@ void Game::SetPlaying(bool running)
     form.SetEnabled(Control::PageCtrl, !running);
     form.SetEnabled(Control::Button1, !running);
     form.SetEnabled(Control::E_ArcName, !running);
-    timers.SetTimerEnabled(Timer::Timer1, running);
-    timers.SetTimerEnabled(Timer::Timer2, running);
+    timers.SetTimerEnabled(Timer::Gravity, running);
+    timers.SetTimerEnabled(Timer::TimeMark, running);
     if (state_.replayRunning)
-        timers.SetTimerEnabled(Timer::Timer3, running);
+        timers.SetTimerEnabled(Timer::ReplayPace, running);
 }
 
 void Game::GravityStep(bool intervalPassed)
@@ -123,7 +123,7 @@ void Game::GravityStep(bool intervalPassed)
     }
 }
 
-void Game::Timer1Timer()
+void Game::OnGravityTick()
 {
     // The spawn time changes only when a new piece comes into play, so a new piece takes
     // its first step one to two intervals after it appeared, then one per tick.
@@ -135,13 +135,13 @@ void Game::Timer1Timer()
     ports_.results.RefreshIndicators();
 }
 
-void Game::Timer2Timer()
+void Game::OnTimeMarkTick()
 {
     playerRecord_.AppendCode(acTimeMark);
     replay_.OnTimeMark();
 }
 
-void Game::Timer3Timer()
+void Game::OnReplayPaceTick()
 {
     ports_.poster.PostReplayStep();
 }
@@ -203,13 +203,13 @@ void Game::GameOver(int reason)
     ports_.results.AppendStatistics();
 }
 
-void Game::Button1Click()
+void Game::SaveRecordClicked()
 {
     if (const auto path = ports_.form.AskSaveFileName())
         (void)playerRecord_.SaveToFile(*path, ports_.form);  // reports a failure itself
 }
 
-void Game::E_ArcNameButtonClick()
+void Game::BrowseArchiveClicked()
 {
     if (const auto path = ports_.form.AskOpenFileName())
         ports_.form.SetText(TextEdit::E_ArcName, *path);

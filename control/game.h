@@ -35,14 +35,14 @@ public:
     void SeedFromClock();
 
     // Menu File > New (F2): starts a game from any status.
-    void M_NewClick();
-    void Timer1Timer();
+    void NewGameClicked();
+    void OnGravityTick();
     // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row
     // step once `intervalPassed` (the gravity interval has passed since the spawn).
     void GravityStep(bool intervalPassed);
-    void Timer2Timer();
+    void OnTimeMarkTick();
     // Posts WM_REPLAY_STEP.
-    void Timer3Timer();
+    void OnReplayPaceTick();
     // WM_REPLAY_STEP and WM_GAME_OVER as the window delivers them.
     void OnReplayStep() { replay_.ReplayStep(); }
     void OnGameOverMessage(int well) { GameOver(well); }
@@ -54,12 +54,12 @@ public:
     void GameOver(int reason);
 
     // "Записать": saves the last game's record to a file the player chooses.
-    void Button1Click();
+    void SaveRecordClicked();
     // Browse button of the archive name box.
-    void E_ArcNameButtonClick();
+    void BrowseArchiveClicked();
 
-    void FormKeyDown(uint16_t key) { keys_.FormKeyDown(key); }
-    void KeySetUpClick(KeyField field) { keys_.KeySetUpClick(field); }
+    void KeyDown(uint16_t key) { keys_.KeyDown(key); }
+    void CaptureKeyClicked(KeyField field) { keys_.CaptureKeyClicked(field); }
     void CancelKeyCapture() { keys_.CancelKeyCapture(); }
 
     // Idle before the first game, then Running, Paused or Over; only this object

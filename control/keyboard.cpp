@@ -34,7 +34,7 @@ QString KeyDisplayName(uint16_t key)
     return QStringLiteral("#") + QString::number(key);
 }
 
-void KeyHandler::FormKeyDown(uint16_t key)
+void KeyHandler::KeyDown(uint16_t key)
 {
     if (game_.Running())
         RunningKey(key);
@@ -171,7 +171,7 @@ bool KeyHandler::MoveSideways(int direction)
     return false;
 }
 
-void KeyHandler::KeySetUpClick(KeyField field)
+void KeyHandler::CaptureKeyClicked(KeyField field)
 {
     FormPort& form = game_.Ports().form;
     captureField_ = field;

@@ -15,9 +15,9 @@ class KeyHandler {
 public:
     explicit KeyHandler(Game& game) : game_(game) {}
 
-    void FormKeyDown(uint16_t key);
+    void KeyDown(uint16_t key);
     // Click on one of the six key fields: waits for a key and assigns it to the field.
-    void KeySetUpClick(KeyField field);
+    void CaptureKeyClicked(KeyField field);
     // Ends a waiting key capture as Esc would, the field showing its old caption again
     // at once: the window is closing and stores its settings before the wait returns.
     void CancelKeyCapture();

@@ -31,7 +31,7 @@ void OpponentReplay::ReplayStep()
     if (state_.queueIndex < 0) {
         DecodeSlice();
         if (state_.actionQueue.empty()) {
-            timers_.SetTimerEnabled(Timer::Timer3, false);
+            timers_.SetTimerEnabled(Timer::ReplayPace, false);
             return;
         }
     }
@@ -55,7 +55,7 @@ void OpponentReplay::DecodeSlice()
         state_.actionQueue.push_back(code);
     }
     if (state_.actionQueue.empty()) {
-        timers_.SetTimerEnabled(Timer::Timer3, false);
+        timers_.SetTimerEnabled(Timer::ReplayPace, false);
         return;
     }
     const auto moving = static_cast<int64_t>(state_.actionQueue.size()) - garbage;
@@ -65,7 +65,7 @@ void OpponentReplay::DecodeSlice()
         const long double interval = std::trunc(static_cast<long double>(state_.markInterval)
                                                 * static_cast<long double>(state_.tempoFactor) / moving);
         // Never below 1 ms: a zero interval would make the timer spin.
-        timers_.SetTimerInterval(Timer::Timer3, interval < 1 ? 1 : static_cast<int32_t>(interval));
+        timers_.SetTimerInterval(Timer::ReplayPace, interval < 1 ? 1 : static_cast<int32_t>(interval));
     }
 }
 
@@ -119,7 +119,7 @@ void OpponentReplay::ExecuteReplayAction()
 
 void OpponentReplay::OnTimeMark()
 {
-    if (!timers_.TimerEnabled(Timer::Timer3))
+    if (!timers_.TimerEnabled(Timer::ReplayPace))
         return;
     state_.marksWritten += 1;
     const int32_t carriedOut = state_.Well(2).keyPresses;

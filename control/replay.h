@@ -8,7 +8,7 @@ namespace falblok {
 
 // Plays the opponent record back in well 2. The record is cut into slices at its time
 // marks; slice k+1 is released when the player's game has written its k-th mark, and
-// the moving actions of a slice are spread over tempoFactor x markInterval by Timer3.
+// the moving actions of a slice are spread over tempoFactor x markInterval by the replay-pace timer.
 class OpponentReplay {
 public:
     OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers, const GameRecord& record);
@@ -19,7 +19,7 @@ public:
     void ReplayStep();
     void DecodeSlice();
     void ExecuteReplayAction();
-    // Bookkeeping at each time mark of the player's game, while Timer3 is enabled.
+    // Bookkeeping at each time mark of the player's game, while the replay-pace timer is enabled.
     void OnTimeMark();
 
     // True when every code of the record has been decoded.

@@ -83,7 +83,7 @@ TopAdmission::TopAdmission(TopList& topList, const GameRecord& playerRecord, Gam
       folders_(std::move(folders)),
       locale_(std::move(locale))
 {
-    topList_.FG().SetSelectionHandler([this](int column, int row) { FGSelectCell(column, row); });
+    topList_.FG().SetSelectionHandler([this](int column, int row) { EntrySelected(column, row); });
 }
 
 TopAdmission::~TopAdmission()
@@ -170,7 +170,7 @@ void TopAdmission::AddToTopList(const GameResult& game)
     topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), form_);
 }
 
-void TopAdmission::FGSelectCell(int /*column*/, int row)
+void TopAdmission::EntrySelected(int /*column*/, int row)
 {
     if (row <= 0)
         return;
@@ -184,7 +184,7 @@ void TopAdmission::FGSelectCell(int /*column*/, int row)
         form_.SetIntValue(NumEdit::GNum, number);
 }
 
-void TopAdmission::Button3Click()
+void TopAdmission::LoadEntryClicked()
 {
     const int32_t entry = form_.IntValue(NumEdit::GNum);
     if (entry < 1 || entry > topList_.EntryCount())

@@ -19,7 +19,7 @@ class TopAdmission final {
 public:
     // Every reference must outlive this object. The top-100 file is written to the
     // folder of written files of `folders`, which is made when it is missing. `locale`
-    // gives the date and time separators of the date column. Installs FGSelectCell as the selection handler of the table's grid, and
+    // gives the date and time separators of the date column. Installs EntrySelected as the selection handler of the table's grid, and
     // removes it again on destruction.
     TopAdmission(TopList& topList, const GameRecord& playerRecord, GameRecord& opponentRecord, FormPort& form,
                  DataFolders folders, QLocale locale = QLocale::system());
@@ -41,11 +41,11 @@ public:
 
     // A cell of the grid became current: GNum takes the entry number of a data row;
     // the empty placeholder row of an empty table leaves it as it is.
-    void FGSelectCell(int column, int row);
+    void EntrySelected(int column, int row);
 
     // "Загрузить": with k = GNum in 1..entries, the archive name box shows "№ k" and the
     // opponent record becomes entry k's record; otherwise nothing happens.
-    void Button3Click();
+    void LoadEntryClicked();
 
 private:
     // Columns 2..14 of the finished game, each made to its width; 0, 1 and 15 empty.

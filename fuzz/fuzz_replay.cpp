@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RecordOf(fuzz::Bytes(data + GeometryBytes, size - GeometryBytes), (flags & 1) != 0);
     session.form.SetChecked(CheckBox::CB_ArcGame, true);
     session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
-    session.game.M_NewClick();
+    session.game.NewGameClicked();
     session.DeliverPosted();
     for (int drops = (flags >> 2) & 7; drops > 0 && !session.GameOverTookEffect(); --drops)
         session.ApplyToken('C');  // the drop key

@@ -31,7 +31,7 @@ namespace falblok {
 // reaches the data it shows.
 class FindGridModel final {
 public:
-    // Runs whenever the model makes a cell current (the top list's FGSelectCell),
+    // Runs whenever the model makes a cell current (the top list's EntrySelected),
     // also when the row number stays the same: after a layout that row may show other
     // data.
     using SelectionHandler = std::function<void(int column, int row)>;

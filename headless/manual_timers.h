@@ -37,7 +37,7 @@ private:
     };
     State& At(Timer timer) { return timers_[static_cast<size_t>(timer)]; }
     [[nodiscard]] const State& At(Timer timer) const { return timers_[static_cast<size_t>(timer)]; }
-    // The window definition: all off; Timer2 3000 ms, Timer3 100 ms.
+    // As the window starts: all off; the time-mark timer 3000 ms, the replay-pace timer 100 ms.
     std::array<State, 3> timers_{{{false, 1000}, {false, 3000}, {false, 100}}};
 };
 

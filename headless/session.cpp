@@ -40,46 +40,46 @@ void HeadlessSession::ReplayToEnd()
 
 void HeadlessSession::KeyDown(uint16_t key)
 {
-    game.FormKeyDown(key);
+    game.KeyDown(key);
     DeliverPosted();
 }
 
 void HeadlessSession::GravityTick()
 {
-    if (!timers.WouldTick(Timer::Timer1))
+    if (!timers.WouldTick(Timer::Gravity))
         return;
     game.GravityStep(true);
     DeliverPosted();
 }
 
-void HeadlessSession::Timer1Tick()
+void HeadlessSession::WholeGravityTick()
 {
-    if (!timers.WouldTick(Timer::Timer1))
+    if (!timers.WouldTick(Timer::Gravity))
         return;
-    game.Timer1Timer();
+    game.OnGravityTick();
     DeliverPosted();
 }
 
 void HeadlessSession::TimeMarkTick()
 {
-    if (!timers.WouldTick(Timer::Timer2))
+    if (!timers.WouldTick(Timer::TimeMark))
         return;
-    game.Timer2Timer();
+    game.OnTimeMarkTick();
     DeliverPosted();
 }
 
 void HeadlessSession::ReplayTick()
 {
-    if (!timers.WouldTick(Timer::Timer3))
+    if (!timers.WouldTick(Timer::ReplayPace))
         return;
-    game.Timer3Timer();
+    game.OnReplayPaceTick();
     DeliverPosted();
 }
 
 void HeadlessSession::GeneratorRows(int32_t rows)
 {
-    // The generator runs inside the gravity tick, so only while Timer1 ticks.
-    if (!timers.WouldTick(Timer::Timer1))
+    // The generator runs inside the gravity tick, so only while the gravity timer ticks.
+    if (!timers.WouldTick(Timer::Gravity))
         return;
     game.GameEngine().DeliverGeneratorRows(rows);
     DeliverPosted();

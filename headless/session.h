@@ -36,10 +36,10 @@ public:
 
     // One event of the window, acting only where the window would act.
     void KeyDown(uint16_t key);
-    void GravityTick();      // a Timer1 tick whose interval has passed: steps 1 and 2 only
-    void Timer1Tick();       // a whole Timer1 tick, the clock as it stands
-    void TimeMarkTick();     // a Timer2 tick
-    void ReplayTick();       // a Timer3 tick: posts WM_REPLAY_STEP, then it is delivered
+    void GravityTick();       // a gravity tick whose interval has passed: steps 1 and 2 only
+    void WholeGravityTick();  // a whole gravity tick, the clock as it stands
+    void TimeMarkTick();      // a tick of the time-mark timer
+    void ReplayTick();        // a tick of the replay-pace timer: posts WM_REPLAY_STEP, then it is delivered
     void GeneratorRows(int32_t rows);  // garbage rows arriving as the generator delivers them
     void DeliverPosted();
     // Carries out every code of the opponent record in order through the replay's own

@@ -4,7 +4,7 @@
 
 namespace falblok {
 
-enum class Timer { Timer1, Timer2, Timer3 };
+enum class Timer { Gravity, TimeMark, ReplayPace };
 
 // The window's three timers. An enabled timer whose interval is 0 or below never
 // ticks (it counts as enabled, but must not spin).

@@ -137,7 +137,7 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
         RaceArchive(session, *opponent);
     else
         session.form.SetChecked(CheckBox::CB_Rubb, false);  // no opponent at all
-    session.game.M_NewClick();
+    session.game.NewGameClicked();
     session.DeliverPosted();
 
     for (const QChar token : *keys) {
@@ -157,8 +157,8 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
         << "actionsDecoded " << state.actionsDecoded << '\n'
         << "queueIndex " << state.queueIndex << '\n'
         << "tempoFactor " << tempo << '\n'
-        << "timer3 " << (session.timers.TimerEnabled(Timer::Timer3) ? "on" : "off") << '\n'
-        << "timer3Interval " << session.timers.TimerInterval(Timer::Timer3) << '\n'
+        << "timer3 " << (session.timers.TimerEnabled(Timer::ReplayPace) ? "on" : "off") << '\n'
+        << "timer3Interval " << session.timers.TimerInterval(Timer::ReplayPace) << '\n'
         << "ended " << EndedText(session.game) << '\n';
     return 0;
 }
@@ -186,7 +186,7 @@ int ReplayCommand(ArgumentList& arguments, QTextStream& out)
     ApplyGeometry(session, geometry);
     RepeatGameNumber(session, playerSeed);
     RaceArchive(session, *path);
-    session.game.M_NewClick();
+    session.game.NewGameClicked();
     session.DeliverPosted();
 
     session.ReplayToEnd();

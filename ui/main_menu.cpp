@@ -28,7 +28,7 @@ void MainWindow::BuildMenu()
     newGame->setObjectName(QStringLiteral("M_New"));
     newGame->setShortcut(Qt::Key_F2);
     newGame->setShortcutContext(Qt::WindowShortcut);
-    connect(newGame, &QAction::triggered, this, [this] { M_NewClick(); });
+    connect(newGame, &QAction::triggered, this, [this] { NewGameClicked(); });
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("M_Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);

@@ -37,9 +37,9 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
             }
         });
     timers_ = std::make_unique<QtTimers>(this, std::array<std::function<void()>, 3>{
-                                                   [this] { game_->Timer1Timer(); },
-                                                   [this] { game_->Timer2Timer(); },
-                                                   [this] { game_->Timer3Timer(); }});
+                                                   [this] { game_->OnGravityTick(); },
+                                                   [this] { game_->OnTimeMarkTick(); },
+                                                   [this] { game_->OnReplayPaceTick(); }});
     game_ = std::make_unique<Game>(
         GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
@@ -54,7 +54,7 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     RegisterStoredSettings();
     RestoreSettings(*settingsStore_, *this, registry_);
     ConnectControls();
-    FormCreate();
+    FinishStartUp();
     qApp->installEventFilter(this);
 }
 
@@ -83,7 +83,7 @@ void MainWindow::BuildWidgets()
 }
 
 // Start-up: skin and tiles, the seeds from the clock, the top-100 table.
-void MainWindow::FormCreate()
+void MainWindow::FinishStartUp()
 {
     created_ = true;
     LoadSkin();
@@ -140,7 +140,7 @@ void MainWindow::BuildTiles(TileSizes sizes)
     }
 }
 
-void MainWindow::M_NewClick()
+void MainWindow::NewGameClicked()
 {
     // A setting still being typed is committed first, as leaving its control does, so
     // that the game started now takes it.
@@ -148,7 +148,7 @@ void MainWindow::M_NewClick()
         focus->clearFocus();
     if (geometryPending_)
         BuildTiles(TileSizes::FromSettings);  // the paused game is dropped
-    game_->M_NewClick();
+    game_->NewGameClicked();
 }
 
 void MainWindow::AddToTopList()
@@ -212,7 +212,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;  // Tab moves the focus
     // While a game runs or a key capture waits, the key is the game's alone.
     const bool gameTakesIt = game_->Running() || game_->Keys().KeyCapture();
-    game_->FormKeyDown(VirtualKeyOf(*key));
+    game_->KeyDown(VirtualKeyOf(*key));
     return gameTakesIt;
 }
 

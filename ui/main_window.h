@@ -50,7 +50,7 @@ public:
     QLabel& StatusPanel(int panel) { return *panels_[static_cast<size_t>(panel)]; }
 
     // File > New (F2).
-    void M_NewClick();
+    void NewGameClicked();
 
 protected:
     bool event(QEvent* event) override;
@@ -75,7 +75,7 @@ private:
     void BuildWidgets();
     void BuildMenu();
     void BuildStatusBar();
-    void FormCreate();
+    void FinishStartUp();
     void ConnectControls();
     void RegisterStoredSettings();
     // Settings handlers.

@@ -6,7 +6,7 @@ namespace falblok {
 
 QtTimers::QtTimers(QObject* target, std::array<std::function<void()>, 3> handlers) : target_(target)
 {
-    // The window definition: Timer2 every 3000 ms, Timer3 100 ms, all off.
+    // As the window starts: the time-mark timer every 3000 ms, the replay-pace timer every 100 ms, all off.
     const std::array<int32_t, 3> intervals = {1000, 3000, 100};
     for (size_t i = 0; i < slots_.size(); ++i) {
         slots_[i].interval = intervals[i];

@@ -92,11 +92,11 @@ void MainWindow::ConnectControls()
     connect(settings->Box(CheckBox::CB_3DBlk), &QCheckBox::clicked, this, [this] { BuildTiles(); });
     for (const NamedField& named : KeyFields) {
         const KeyField field = named.field;
-        connect(settings->Field(field), &KeyFieldLabel::Clicked, this, [this, field] { game_->KeySetUpClick(field); });
+        connect(settings->Field(field), &KeyFieldLabel::Clicked, this, [this, field] { game_->CaptureKeyClicked(field); });
     }
-    connect(gameTab_->Button1, &QPushButton::clicked, this, [this] { game_->Button1Click(); });
-    connect(gameTab_->ArcNameButton, &QToolButton::clicked, this, [this] { game_->E_ArcNameButtonClick(); });
-    connect(topListTab_->Button3, &QPushButton::clicked, this, [this] { admission_->Button3Click(); });
+    connect(gameTab_->Button1, &QPushButton::clicked, this, [this] { game_->SaveRecordClicked(); });
+    connect(gameTab_->ArcNameButton, &QToolButton::clicked, this, [this] { game_->BrowseArchiveClicked(); });
+    connect(topListTab_->Button3, &QPushButton::clicked, this, [this] { admission_->LoadEntryClicked(); });
     connect(statsPage_->Button2, &QPushButton::clicked, this, [this] {
         statistics_->Clear();
         statsPage_->StatFG->ModelChanged();

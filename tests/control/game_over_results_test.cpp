@@ -19,7 +19,7 @@ TEST(NewGameIndicators, showQuestionMarksUntilTheFirstRefreshAndTheGeneratorsRat
     MemoryForm& form = session.form;
     const auto newGame = [&](bool generator) {
         form.SetChecked(CheckBox::CB_Rubb, generator);
-        session.game.M_NewClick();
+        session.game.NewGameClicked();
     };
 
     newGame(true);
@@ -51,7 +51,7 @@ protected:
         session.form.SetChecked(CheckBox::CB_Rubb, false);
         session.form.dialogName = QStringLiteral("Tester");
         session.form.nameDialogAnswers = {true};
-        session.game.M_NewClick();
+        session.game.NewGameClicked();
     }
     // Plays `seconds` of hard drops, one a second.
     void Play(int seconds)

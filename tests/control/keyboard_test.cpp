@@ -136,7 +136,7 @@ protected:
             if (i < keys.size())
                 bench.session.KeyDown(keys[i++]);
         };
-        bench.session.game.KeySetUpClick(KeyField::L_Key_Drop);
+        bench.session.game.CaptureKeyClicked(KeyField::L_Key_Drop);
     }
     GameBench bench;
 };

@@ -21,12 +21,12 @@ TEST(Lifecycle, newGameSetsStatusControlsTimersAndTheOpponentsSpeed)
     EXPECT_FALSE(form.IsEnabled(Control::Button1));
     EXPECT_FALSE(form.IsEnabled(Control::E_ArcName));
     const ManualTimers& timers = bench.session.timers;
-    EXPECT_TRUE(timers.TimerEnabled(Timer::Timer1));
-    EXPECT_TRUE(timers.TimerEnabled(Timer::Timer2));
-    EXPECT_FALSE(timers.TimerEnabled(Timer::Timer3));
-    EXPECT_EQ(timers.TimerInterval(Timer::Timer1), 700);
-    EXPECT_EQ(timers.TimerInterval(Timer::Timer2), 3000);
-    EXPECT_EQ(timers.TimerInterval(Timer::Timer3), 20);
+    EXPECT_TRUE(timers.TimerEnabled(Timer::Gravity));
+    EXPECT_TRUE(timers.TimerEnabled(Timer::TimeMark));
+    EXPECT_FALSE(timers.TimerEnabled(Timer::ReplayPace));
+    EXPECT_EQ(timers.TimerInterval(Timer::Gravity), 700);
+    EXPECT_EQ(timers.TimerInterval(Timer::TimeMark), 3000);
+    EXPECT_EQ(timers.TimerInterval(Timer::ReplayPace), 20);
     EXPECT_DOUBLE_EQ(bench.State().gravityInterval, 700 / 86400000.0);
     EXPECT_EQ(bench.Status(), GameStatus::Running);
     EXPECT_EQ(bench.State().startTime, bench.session.clock.now);
@@ -62,12 +62,12 @@ TEST(Lifecycle, withoutRepeatTheNumberBoxShowsTheGameAboutToStart)
     MemoryForm& form = bench.session.form;
     form.SetChecked(CheckBox::CB_LastG, false);
     bench.State().random.Set(Seed::PlayerPieces, 4321);
-    bench.session.game.M_NewClick();
+    bench.session.game.NewGameClicked();
     EXPECT_EQ(form.IntValue(NumEdit::E_GSeed), 4321);
     EXPECT_EQ(bench.session.game.PlayerRecord().Seed(), 4321);
     EXPECT_FALSE(bench.State().seedRepeated);
     const auto streamAfterDeal = static_cast<int32_t>(bench.State().random.Get(Seed::PlayerPieces));
-    bench.session.game.M_NewClick();
+    bench.session.game.NewGameClicked();
     EXPECT_EQ(form.IntValue(NumEdit::E_GSeed), streamAfterDeal);
 }
 
@@ -78,12 +78,12 @@ TEST(Lifecycle, newPieceTakesItsFirstStepOneIntervalAfterItAppeared)
     ManualClock& clock = bench.session.clock;
     const int row = bench.session.game.GameEngine().PieceRow(1);
     clock.AdvanceMilliseconds(999);
-    bench.session.Timer1Tick();
+    bench.session.WholeGravityTick();
     EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row);
     clock.AdvanceMilliseconds(1);
-    bench.session.Timer1Tick();
+    bench.session.WholeGravityTick();
     EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row + 1);
-    bench.session.Timer1Tick();  // no time passed, but the spawn time is still the old one
+    bench.session.WholeGravityTick();  // no time passed, but the spawn time is still the old one
     EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row + 2);
     EXPECT_EQ(bench.Codes(), (std::vector<int>{acStepDown, acStepDown}));
     EXPECT_EQ(bench.results.refreshes, 3);
@@ -96,7 +96,7 @@ TEST(Lifecycle, gravityTickLocksAWaitingSlideDropWhereItLies)
     bench.Play("S");
     ASSERT_TRUE(bench.Player().dropPending);
     const int dropped = bench.Player().piecesDropped;
-    bench.session.Timer1Tick();
+    bench.session.WholeGravityTick();
     EXPECT_FALSE(bench.Player().dropPending);
     EXPECT_EQ(bench.Player().piecesDropped, dropped + 1);
     EXPECT_EQ(bench.Codes(), std::vector<int>{acDrop});
@@ -107,10 +107,10 @@ TEST(Lifecycle, generatorRunsOnTheGravityTickUnlessTheOpponentIsAReplay)
     GameBench bench;
     bench.NewGame(5, true);
     bench.State().elapsedTime = 30.0 / 86400.0;  // 9 rows due at 60 pieces per minute
-    bench.session.Timer1Tick();
+    bench.session.WholeGravityTick();
     EXPECT_EQ(bench.State().Well(2).rowsSent, 3);
     bench.session.form.SetChecked(CheckBox::CB_Rubb, false);
-    bench.session.Timer1Tick();
+    bench.session.WholeGravityTick();
     EXPECT_EQ(bench.State().Well(2).rowsSent, 3);
 }
 
@@ -135,7 +135,7 @@ TEST(Lifecycle, pauseKeepsThePlayingTimeAndResumeGoesOnFromIt)
     EXPECT_EQ(bench.Status(), GameStatus::Paused);
     EXPECT_TRUE(form.IsEnabled(Control::PageCtrl));
     EXPECT_TRUE(form.IsEnabled(Control::Button1));
-    EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Timer1));
+    EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Gravity));
 
     bench.session.clock.AdvanceMilliseconds(10 * Minute);
     bench.Play("LLG");  // nothing moves while paused
@@ -167,7 +167,7 @@ TEST(Lifecycle, pauseKeyBeforeAnyGameDoesNothing)
     bench.Play("P");
     EXPECT_EQ(bench.session.form.StatusPanel1(), "");
     EXPECT_EQ(bench.Status(), GameStatus::Idle);
-    EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Timer1));
+    EXPECT_FALSE(bench.session.timers.TimerEnabled(Timer::Gravity));
 }
 
 TEST(Lifecycle, escAfterTwentyRowsAgainstTenIsAWinThatGoesToTheTopList)
@@ -239,7 +239,7 @@ TEST(Lifecycle, zeroGravityIntervalGivesNoTicksButKeysStillPlay)
     bench.session.form.SetIntValue(NumEdit::E_Interval, 0);
     bench.NewGame();
     EXPECT_TRUE(bench.session.game.Running());
-    EXPECT_FALSE(bench.session.timers.WouldTick(Timer::Timer1));
+    EXPECT_FALSE(bench.session.timers.WouldTick(Timer::Gravity));
     bench.Play("GL");
     EXPECT_EQ(bench.Codes(), std::vector<int>{acMoveLeft});
 }
@@ -253,16 +253,16 @@ TEST(Lifecycle, recordButtonSavesTheLastGameAndBrowseFillsTheArchiveBox)
     MemoryForm& form = bench.session.form;
     const QString path = folder.filePath("last.zrs");
     form.saveAnswers = {std::nullopt, path};
-    bench.session.game.Button1Click();  // cancelled
+    bench.session.game.SaveRecordClicked();  // cancelled
     EXPECT_FALSE(QFile::exists(path));
-    bench.session.game.Button1Click();
+    bench.session.game.SaveRecordClicked();
     GameRecord saved;
     ASSERT_TRUE(saved.LoadFromFile(path));
     EXPECT_EQ(saved.CodeCount(), 2);
     EXPECT_EQ(saved.Seed(), 5);
 
     form.openAnswers = {path};
-    bench.session.game.E_ArcNameButtonClick();
+    bench.session.game.BrowseArchiveClicked();
     EXPECT_EQ(form.Text(TextEdit::E_ArcName), path);
 }
 

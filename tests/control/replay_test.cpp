@@ -27,10 +27,10 @@ TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
 {
     Race({7, 7, 2, 2, 1, 6, 10, 0, 7});
     EXPECT_TRUE(State().replayRunning);
-    EXPECT_TRUE(Timers().TimerEnabled(Timer::Timer3));
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 20);
+    EXPECT_TRUE(Timers().TimerEnabled(Timer::ReplayPace));
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 20);
     bench.Play("O");
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 419);  // 3000 x 0.84 / 6 in extended precision
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 419);  // 3000 x 0.84 / 6 in extended precision
     EXPECT_EQ(State().actionsDecoded, 7);
     EXPECT_EQ(State().marksRead, 1);
     bench.Play("OOOOOO");
@@ -46,7 +46,7 @@ TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
     EXPECT_EQ(State().queueIndex, -1);
     bench.Play("O");
     EXPECT_EQ(State().actionsDecoded, 8);
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 2159);  // trunc(3000 x 0.72)
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 2159);  // trunc(3000 x 0.72)
 }
 
 TEST_F(ReplayTest, pacingIntervals)
@@ -55,7 +55,7 @@ TEST_F(ReplayTest, pacingIntervals)
     for (const auto& [moves, interval] : std::vector<std::pair<int, int>>{{5, 503}, {6, 419}, {7, 359}, {11, 229}}) {
         Race(std::vector<uint8_t>(static_cast<size_t>(moves), 8));
         bench.Play("O");
-        EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), interval) << moves;
+        EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), interval) << moves;
     }
 }
 
@@ -63,24 +63,24 @@ TEST_F(ReplayTest, garbageOnlySliceKeepsTheIntervalAndTinyIntervalsBecomeOneMill
 {
     Race({8, 8, 0, 10, 10, 0});
     bench.Play("OO");
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 1259);  // 2520 just below, in extended precision
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 1259);  // 2520 just below, in extended precision
     bench.Play("MOO");
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 1259);
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 1259);
     EXPECT_EQ(State().receivedByReplay, 4);
 
     Race(std::vector<uint8_t>(3000, 8));
     bench.Play("O");
-    EXPECT_EQ(Timers().TimerInterval(Timer::Timer3), 1);
+    EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 1);
 }
 
 TEST_F(ReplayTest, recordStartingWithATimeMarkStopsTheReplayAtOnce)
 {
     Race({0, 7, 7});
     bench.Play("O");
-    EXPECT_FALSE(Timers().TimerEnabled(Timer::Timer3));
+    EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
     EXPECT_EQ(State().Well(2).keyPresses, 0);
     bench.Play("PP");  // resume enables it again; the next slice waits for the player's mark
-    EXPECT_TRUE(Timers().TimerEnabled(Timer::Timer3));
+    EXPECT_TRUE(Timers().TimerEnabled(Timer::ReplayPace));
     bench.Play("O");
     EXPECT_EQ(State().Well(2).keyPresses, 0);
     bench.Play("MO");
@@ -94,7 +94,7 @@ TEST_F(ReplayTest, replayEndsQuietlyAfterTheLastCodeOfAPartialPage)
     EXPECT_EQ(State().Well(2).keyPresses, 601);
     bench.Play("M");
     bench.Play("O");
-    EXPECT_FALSE(Timers().TimerEnabled(Timer::Timer3));
+    EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
     EXPECT_EQ(State().actionsDecoded, 601);
     EXPECT_EQ(bench.Status(), GameStatus::Running);
 }
@@ -118,7 +118,7 @@ TEST_F(ReplayTest, opponentsTopOutEndsTheGameWhenThePostedMessageArrives)
     EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
-    EXPECT_FALSE(Timers().TimerEnabled(Timer::Timer3));
+    EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
 }
 
 TEST_F(ReplayTest, foreignRecordCannotCarryThePieceOutOfTheGrid)
@@ -128,7 +128,7 @@ TEST_F(ReplayTest, foreignRecordCannotCarryThePieceOutOfTheGrid)
     codes.insert(codes.end(), 80, acMoveRight);
     codes.insert(codes.end(), {acRotate, acSlideRight, acDrop, 12, 13, 14});
     Race(codes);
-    while (Timers().TimerEnabled(Timer::Timer3) && bench.Status() == GameStatus::Running)
+    while (Timers().TimerEnabled(Timer::ReplayPace) && bench.Status() == GameStatus::Running)
         bench.Play("OM");
     EXPECT_GE(State().Well(2).pieceX / State().BlockSize, -3);
 }

@@ -320,7 +320,7 @@ TEST(Admission, selectingARowSetsGNumAndLoadTakesThatEntryAsTheOpponent)
     ASSERT_EQ(desk.list.FG().CellText(1, 1), "entry 3           ");
 
     desk.list.FG().SetCurrentCell(6, 1);
-    desk.admission.Button3Click();
+    desk.admission.LoadEntryClicked();
 
     EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 3);
     EXPECT_EQ(desk.form.Text(TextEdit::E_ArcName), QStringLiteral("№ 3"));
@@ -339,7 +339,7 @@ TEST(Admission, loadOutsideTheEntriesDoesNothing)
         desk.opponent.AppendCode(7);
         desk.form.SetIntValue(NumEdit::GNum, number);
 
-        desk.admission.Button3Click();
+        desk.admission.LoadEntryClicked();
 
         EXPECT_EQ(desk.form.Text(TextEdit::E_ArcName), "Data/Save/race.zrs");
         EXPECT_EQ(desk.opponent.Seed(), 41);
@@ -353,7 +353,7 @@ TEST(Admission, selectingThePlaceholderRowOfAnEmptyTableKeepsGNum)
     desk.form.SetIntValue(NumEdit::GNum, 7);
 
     desk.list.FG().SetCurrentRow(1);
-    desk.admission.Button3Click();
+    desk.admission.LoadEntryClicked();
 
     EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 7);
     EXPECT_EQ(desk.form.Text(TextEdit::E_ArcName), "");

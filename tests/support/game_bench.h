@@ -16,7 +16,7 @@ struct GameBench {
     {
         session.form.SetIntValue(NumEdit::E_GSeed, gameNumber);
         session.form.SetChecked(CheckBox::CB_Rubb, generator);
-        session.game.M_NewClick();
+        session.game.NewGameClicked();
         session.DeliverPosted();
     }
 
