@@ -12,11 +12,10 @@ void FillFullTable(TopList& list)
         QStringList cells;
         for (int column = 0; column < TopColumnCount; ++column)
             cells.append(TopCellText(column, column == 0 ? QString::number(entry) : QStringLiteral("Игрок %1").arg(entry)));
-        list.FG().AppendRow(entry, cells);
         record.SetSeed(entry);
         QByteArray stream;
         record.SaveToStream(stream);
-        list.Records().push_back(std::move(stream));
+        list.Insert(entry - 1, {cells, std::move(stream)});
     }
 }
 

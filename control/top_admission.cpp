@@ -4,11 +4,10 @@
 #include <QTime>
 
 #include <cmath>
-#include <cstring>
 
+#include "control/top_list_grid.h"
 #include "engine/time_units.h"
 #include "ports/form_port.h"
-#include "records/cp1251_field.h"
 #include "records/game_record.h"
 #include "records/top_list.h"
 #include "stats/game_result.h"
@@ -16,30 +15,8 @@
 namespace falblok {
 namespace {
 
-constexpr int SendSpeedColumn = 4;
-constexpr int RowsSentColumn = 5;
-constexpr int DropSpeedColumn = 3;
 constexpr int NameColumn = 1;
 constexpr int NotesColumn = 15;
-constexpr int RankKeyBytes = 18;
-
-
-// The rank of a row: send speed, rows sent and drop speed, as the bytes of the cells
-// (right-aligned, so spaces come before the decimal separator and the digits).
-QByteArray RankKey(Cp1251Field& field, const QString& sendSpeed, const QString& rowsSent, const QString& dropSpeed)
-{
-    QByteArray key;
-    field.Append(key, sendSpeed, TopColumns[SendSpeedColumn].width);
-    field.Append(key, rowsSent, TopColumns[RowsSentColumn].width);
-    field.Append(key, dropSpeed, TopColumns[DropSpeedColumn].width);
-    return key;
-}
-
-// The first byte that differs decides, compared as an unsigned value.
-bool RanksAbove(const QByteArray& key, const QByteArray& other)
-{
-    return std::memcmp(key.constData(), other.constData(), RankKeyBytes) > 0;
-}
 
 // The first character of a date or time format that is neither a letter of the
 // pattern nor white space, outside quoted text.
@@ -74,21 +51,22 @@ QString GameDateText(double days, const QLocale& locale)
          + TwoDigits(date.day()) + u' ' + TwoDigits(time.hour()) + timeSeparator + TwoDigits(time.minute());
 }
 
-TopAdmission::TopAdmission(TopList& topList, const GameRecord& playerRecord, GameRecord& opponentRecord, FormPort& form,
-                           DataFolders folders, QLocale locale)
+TopAdmission::TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord,
+                           GameRecord& opponentRecord, FormPort& form, DataFolders folders, QLocale locale)
     : topList_(topList),
+      grid_(grid),
       playerRecord_(playerRecord),
       opponentRecord_(opponentRecord),
       form_(form),
       folders_(std::move(folders)),
       locale_(std::move(locale))
 {
-    topList_.FG().SetSelectionHandler([this](int column, int row) { EntrySelected(column, row); });
+    grid_.FG().SetSelectionHandler([this](int column, int row) { EntrySelected(column, row); });
 }
 
 TopAdmission::~TopAdmission()
 {
-    topList_.FG().SetSelectionHandler(nullptr);
+    grid_.FG().SetSelectionHandler(nullptr);
 }
 
 QStringList TopAdmission::CandidateRow(const GameResult& game) const
@@ -110,21 +88,11 @@ QStringList TopAdmission::CandidateRow(const GameResult& game) const
 
 void TopAdmission::AddToTopList(const GameResult& game)
 {
-    FindGridModel& grid = topList_.FG();
     QStringList candidate = CandidateRow(game);
-    Cp1251Field field;
-    const QByteArray key =
-        RankKey(field, candidate[SendSpeedColumn], candidate[RowsSentColumn], candidate[DropSpeedColumn]);
-
-    int entries = topList_.EntryCount();
-    if (entries > 1)
-        topList_.PutInEntryOrder();
-    // From the bottom up, past every entry the game beats: ties stay above it.
-    int place = entries;
-    while (place > 0
-           && RanksAbove(key, RankKey(field, grid.CellText(SendSpeedColumn, place), grid.CellText(RowsSentColumn, place),
-                                      grid.CellText(DropSpeedColumn, place))))
-        --place;
+    // The grid goes to entry order first, as the rows are ranked in it.
+    if (topList_.EntryCount() > 1)
+        grid_.PutInEntryOrder();
+    const int place = topList_.PlaceFor(candidate);
     if (place >= TopListCapacity)
         return;
 
@@ -147,25 +115,14 @@ void TopAdmission::AddToTopList(const GameResult& game)
     candidate[NameColumn] = TopCellText(NameColumn, name);
     candidate[NotesColumn] = TopCellText(NotesColumn, notes);
 
-    std::vector<QByteArray>& records = topList_.Records();
-    if (entries >= TopListCapacity) {
-        records.pop_back();
-        grid.DeleteRow(entries);
-        --entries;
-    }
-    for (int row = entries; row >= place + 1; --row) {
-        grid.SetCellText(0, row, TopCellText(0, QString::number(row + 1)));
-        grid.SetRowTag(row, row + 1);
-    }
-    const int number = place + 1;
-    candidate[0] = TopCellText(0, QString::number(number));
-    grid.AppendRow(number, candidate);
     QByteArray stream;
     playerRecord_.SaveToStream(stream);
-    records.insert(records.begin() + place, std::move(stream));
-
-    topList_.PutInEntryOrder();
-    grid.SetCurrentRow(number);
+    const bool droppedLast = topList_.Insert(place, {candidate, std::move(stream)});
+    grid_.ShowInserted(place, droppedLast);
+    grid_.PutInEntryOrder();
+    grid_.FG().SetCurrentRow(place + 1);
+    // Saving shows the table in entry order again, which leaves row 1 current.
+    grid_.PutInEntryOrder();
     (void)folders_.MakeFolder();  // a folder that cannot be made fails the save, which reports it
     topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), form_);
 }
@@ -174,7 +131,7 @@ void TopAdmission::EntrySelected(int /*column*/, int row)
 {
     if (row <= 0)
         return;
-    const QString text = topList_.FG().CellText(0, row);
+    const QString text = grid_.FG().CellText(0, row);
     qsizetype start = 0;
     while (start < text.size() && text[start] == u' ')
         ++start;
@@ -190,7 +147,7 @@ void TopAdmission::LoadEntryClicked()
     if (entry < 1 || entry > topList_.EntryCount())
         return;
     form_.SetText(TextEdit::E_ArcName, QStringLiteral("№ ") + QString::number(entry));
-    opponentRecord_.LoadFromStream(topList_.Records()[static_cast<size_t>(entry - 1)]);
+    opponentRecord_.LoadFromStream(topList_.Entries()[static_cast<size_t>(entry - 1)].record);
 }
 
 }  // namespace falblok

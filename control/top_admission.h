@@ -10,6 +10,7 @@ namespace falblok {
 class FormPort;
 class GameRecord;
 class TopList;
+class TopListGrid;
 struct GameResult;
 
 // The ways into and out of the top-100 table: admission of a finished game, the
@@ -21,8 +22,8 @@ public:
     // folder of written files of `folders`, which is made when it is missing. `locale`
     // gives the date and time separators of the date column. Installs EntrySelected as the selection handler of the table's grid, and
     // removes it again on destruction.
-    TopAdmission(TopList& topList, const GameRecord& playerRecord, GameRecord& opponentRecord, FormPort& form,
-                 DataFolders folders, QLocale locale = QLocale::system());
+    TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord, GameRecord& opponentRecord,
+                 FormPort& form, DataFolders folders, QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
     TopAdmission& operator=(const TopAdmission&) = delete;
@@ -52,6 +53,7 @@ private:
     [[nodiscard]] QStringList CandidateRow(const GameResult& game) const;
 
     TopList& topList_;
+    TopListGrid& grid_;
     const GameRecord& playerRecord_;
     GameRecord& opponentRecord_;
     FormPort& form_;

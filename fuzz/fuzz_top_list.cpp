@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "control/top_list_grid.h"
 #include "fuzz/fuzz_support.h"
 #include "headless/memory_form.h"
 #include "records/container.h"
@@ -43,19 +44,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     fuzz::Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "the input file is written");
 }
 
-// Every cell of every data row in the order shown.
-std::vector<QStringList> Rows(const TopList& list)
-{
-    std::vector<QStringList> rows;
-    for (int row = 1; row <= list.FG().DataRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < TopColumnCount; ++column)
-            cells.append(list.FG().CellText(column, row));
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,13 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TopList list;
     const TopLoadResult loaded = list.LoadTopList(loadedPath);
-    fuzz::Require(list.FG().DataRowCount() == list.EntryCount(), "every entry has its grid row");
+    TopListGrid grid(list);
+    grid.ShowEntries();
+    fuzz::Require(grid.FG().DataRowCount() == list.EntryCount(), "every entry has its grid row");
     fuzz::Require(list.EntryCount() <= MaxTopRows, "a load takes at most MaxTopRows rows");
     if (loaded.status != TopLoadStatus::Loaded && loaded.status != TopLoadStatus::Incomplete) {
         fuzz::Require(list.EntryCount() == 0, "a file not loaded gives an empty table");
         return 0;
     }
-    list.PutInEntryOrder();
     MemoryForm form;
     const TopSaveOutcome saved = list.SaveTopList(savedPath, form);
     if (list.EntryCount() == 0) {
@@ -84,8 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TopList reloaded;
     fuzz::Require(reloaded.LoadTopList(savedPath).status == TopLoadStatus::Loaded, "a saved table loads whole");
-    reloaded.PutInEntryOrder();
-    fuzz::Require(reloaded.Records() == list.Records(), "a saved table keeps its records");
-    fuzz::Require(Rows(reloaded) == Rows(list), "a saved table keeps its texts");
+    fuzz::Require(reloaded.Entries() == list.Entries(), "a saved table keeps its texts and records");
     return 0;
 }

@@ -46,8 +46,7 @@ void AddEntry(TopList& list, int entry, const QByteArray& record)
     QStringList cells;
     for (int column = 0; column < TopColumnCount; ++column)
         cells.append(TopCellText(column, texts[column]));
-    list.FG().AppendRow(entry, cells);
-    list.Records().push_back(record);
+    list.Insert(entry - 1, {cells, record});
 }
 
 }  // namespace

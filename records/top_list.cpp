@@ -1,10 +1,42 @@
 #include "records/top_list.h"
 
+#include <cstring>
+
+#include "engine/check.h"
+#include "records/cp1251_field.h"
 #include "records/data_folders.h"
 #include "records/data_path.h"
 #include "records/pad_text.h"
 
 namespace falblok {
+namespace {
+
+constexpr int DropSpeedColumn = 3;
+constexpr int SendSpeedColumn = 4;
+constexpr int RowsSentColumn = 5;
+constexpr int RankKeyBytes = 18;
+
+// The rank of a row: send speed, rows sent and drop speed, as the bytes of the cells.
+QByteArray RankKey(Cp1251Field& field, const QStringList& cells)
+{
+    QByteArray key;
+    for (const int column : {SendSpeedColumn, RowsSentColumn, DropSpeedColumn})
+        field.Append(key, cells[column], TopColumns[static_cast<size_t>(column)].width);
+    return key;
+}
+
+// The first byte that differs decides, compared as an unsigned value.
+bool RanksAbove(const QByteArray& key, const QByteArray& other)
+{
+    return std::memcmp(key.constData(), other.constData(), RankKeyBytes) > 0;
+}
+
+QString NumberCell(int number)
+{
+    return TopCellText(0, QString::number(number));
+}
+
+}  // namespace
 
 QString TopFilePath(const QString& workingFolder)
 {
@@ -17,28 +49,28 @@ QString TopCellText(int column, const QString& text)
     return field.alignment == FieldAlignment::Right ? PadLeft(text, field.width, u' ') : PadRight(text, field.width, u' ');
 }
 
-TopList::TopList()
+int TopList::PlaceFor(const QStringList& cells) const
 {
-    FindGridProperties& properties = fg_.Properties();
-    for (const TopColumn& column : TopColumns)
-        properties.ColumnTitle.append(column.title.toString());
-    properties.TitleHeight = TopTitleHeight;
-    properties.SortDesc = true;
+    Cp1251Field field;
+    const QByteArray key = RankKey(field, cells);
+    // From the bottom up, past every entry the game beats: ties stay above it.
+    int place = EntryCount();
+    while (place > 0 && RanksAbove(key, RankKey(field, entries_[static_cast<size_t>(place - 1)].cells)))
+        --place;
+    return place;
 }
 
-void TopList::PutInEntryOrder()
+bool TopList::Insert(int place, TopEntry entry)
 {
-    FindGridProperties& properties = fg_.Properties();
-    properties.SortDesc = false;
-    (void)fg_.Search(1, QString());
-    (void)fg_.Search(0, QString());
-    properties.SortDesc = true;
-}
-
-void TopList::Empty()
-{
-    fg_.Clear();
-    records_.clear();
+    const bool full = EntryCount() >= TopListCapacity;
+    if (full)
+        entries_.pop_back();
+    FALBLOK_CHECK(place >= 0 && place <= EntryCount());
+    for (auto moved = entries_.begin() + place; moved != entries_.end(); ++moved)
+        moved->cells[0] = NumberCell(static_cast<int>(moved - entries_.begin()) + 2);
+    entry.cells[0] = NumberCell(place + 1);
+    entries_.insert(entries_.begin() + place, std::move(entry));
+    return full;
 }
 
 }  // namespace falblok

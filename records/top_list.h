@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <QStringList>
+
 #include <array>
 #include <vector>
-
-#include "grid/find_grid_model.h"
 
 namespace falblok {
 
@@ -17,12 +17,10 @@ class MessagePort;
 // How a text sits in its fixed-width field.
 enum class FieldAlignment { Left, Right };
 
-// One column of the top-list grid FG.
+// One column of the top-100 table.
 struct TopColumn {
     // Title lines separated by backslash-n, as the grid's titles are written.
     QStringView title;
-    // Width of the grid column in pixels.
-    int pixels;
     // Characters of every cell, and bytes of the field in the file.
     int width;
     FieldAlignment alignment;
@@ -33,26 +31,24 @@ inline constexpr int TopColumnCount = 16;
 // Column 0 is the entry number, made on loading and on admission and never stored.
 // Columns 1..15 are stored in this order; together they take 126 bytes of a row.
 inline constexpr std::array<TopColumn, TopColumnCount> TopColumns{{
-    {u"N", 23, 3, FieldAlignment::Right},
-    {u"Имя", 79, 18, FieldAlignment::Left},
-    {u"Время\\nигры", 40, 6, FieldAlignment::Left},
-    {u"Скорость\\nбросания\\n(фиг/мин)", 46, 6, FieldAlignment::Right},
-    {u"Скорость\\nвливания\\n(ряд/мин)", 46, 6, FieldAlignment::Right},
-    {u"Влито\\nрядов", 41, 6, FieldAlignment::Right},
-    {u"Убрано\\nрядов", 38, 6, FieldAlignment::Right},
-    {u"Продук-\\nтивность\\nвлива, %", 45, 6, FieldAlignment::Right},
-    {u"Скорость\\nсоперника\\n(фиг/мин)", 48, 6, FieldAlignment::Right},
-    {u"Макс.\\nскорость\\nбросания", 45, 6, FieldAlignment::Right},
-    {u"Макс.\\nскорость\\nвливания", 46, 6, FieldAlignment::Right},
-    {u"Ширина\\nстакана", 36, 6, FieldAlignment::Right},
-    {u"Время\\nмакс.\\nбросания", 43, 6, FieldAlignment::Right},
-    {u"Время\\nмакс.\\nвливания", 44, 6, FieldAlignment::Right},
-    {u"Дата\\nигры\\n(гг/мм/дд)", 69, 18, FieldAlignment::Left},
-    {u"Примечания", 77, 18, FieldAlignment::Left},
+    {u"N", 3, FieldAlignment::Right},
+    {u"Имя", 18, FieldAlignment::Left},
+    {u"Время\\nигры", 6, FieldAlignment::Left},
+    {u"Скорость\\nбросания\\n(фиг/мин)", 6, FieldAlignment::Right},
+    {u"Скорость\\nвливания\\n(ряд/мин)", 6, FieldAlignment::Right},
+    {u"Влито\\nрядов", 6, FieldAlignment::Right},
+    {u"Убрано\\nрядов", 6, FieldAlignment::Right},
+    {u"Продук-\\nтивность\\nвлива, %", 6, FieldAlignment::Right},
+    {u"Скорость\\nсоперника\\n(фиг/мин)", 6, FieldAlignment::Right},
+    {u"Макс.\\nскорость\\nбросания", 6, FieldAlignment::Right},
+    {u"Макс.\\nскорость\\nвливания", 6, FieldAlignment::Right},
+    {u"Ширина\\nстакана", 6, FieldAlignment::Right},
+    {u"Время\\nмакс.\\nбросания", 6, FieldAlignment::Right},
+    {u"Время\\nмакс.\\nвливания", 6, FieldAlignment::Right},
+    {u"Дата\\nигры\\n(гг/мм/дд)", 18, FieldAlignment::Left},
+    {u"Примечания", 18, FieldAlignment::Left},
 }};
 
-// Height of FG's title row in pixels.
-inline constexpr int TopTitleHeight = 50;
 // Entries an admission keeps.
 inline constexpr int TopListCapacity = 100;
 // Rows a load takes at most: column 0 numbers entries in three characters, and the
@@ -111,33 +107,39 @@ struct TopFileContent {
 // another thread while the window is being built.
 [[nodiscard]] TopFileContent ReadTopFileContent(const QString& filePath);
 
-// The best games: the rows of the grid FG and one record stream per row.
-//
-// Invariant: the table has EntryCount() entries; FG has that many data rows (or its
-// empty placeholder row when there are none); in entry order, data row r shows entry
-// r, whose number PadLeft(r, 3) is in column 0 and in the row's tag, and whose game
-// record (GameRecord stream layout, possibly empty) is Records()[r - 1]. Every cell of
-// a data row is exactly its column's width. Only LoadTopList and the admission change
-// the table; the user's type-to-search only changes the order rows are shown in.
+// One entry of the table: its 16 cells, each exactly its column's width (column 0 the
+// entry number PadLeft(number, 3)), and its game record (GameRecord stream layout,
+// possibly empty).
+struct TopEntry {
+    QStringList cells;
+    QByteArray record;
+
+    bool operator==(const TopEntry&) const = default;
+};
+
+// The best games, best first: entry r is Entries()[r - 1]. Only LoadTopList and
+// Insert change it.
 class TopList final {
 public:
-    // FG with its 16 titles, a 50-pixel title row and SortDesc on, no rows.
-    TopList();
+    TopList() = default;
     TopList(const TopList&) = delete;
     TopList& operator=(const TopList&) = delete;
 
-    [[nodiscard]] FindGridModel& FG() { return fg_; }
-    [[nodiscard]] const FindGridModel& FG() const { return fg_; }
-    [[nodiscard]] std::vector<QByteArray>& Records() { return records_; }
-    [[nodiscard]] const std::vector<QByteArray>& Records() const { return records_; }
-    [[nodiscard]] int EntryCount() const { return static_cast<int>(records_.size()); }
+    [[nodiscard]] const std::vector<TopEntry>& Entries() const { return entries_; }
+    [[nodiscard]] int EntryCount() const { return static_cast<int>(entries_.size()); }
 
-    // Lays the rows out by entry number ascending, whatever column the user sorted by:
-    // SortDesc off, a search of column 1 and then of column 0 for "" (the first makes
-    // the second re-lay the rows even when column 0 was the last sort column), SortDesc
-    // on again for the user's typing. Row 1 ends current, which runs FG's selection
-    // handler.
-    void PutInEntryOrder();
+    // The place (0-based) a game with these cells would take: below every entry whose
+    // send speed, rows sent and drop speed, compared as the bytes of their cells
+    // (right-aligned, so spaces come before the decimal separator and the digits),
+    // rank at least as high. EntryCount() when none ranks lower.
+    [[nodiscard]] int PlaceFor(const QStringList& cells) const;
+    // Puts `entry` at `place` with the number place + 1; the entries below move down a
+    // number. A table that already holds TopListCapacity entries or more first drops
+    // its last one, and `place` must then lie within the entries that stay (the
+    // admission refuses a place of TopListCapacity or more). Returns whether one was
+    // dropped.
+    // Column 0 of `entry` is set here.
+    bool Insert(int place, TopEntry entry);
 
     // Replaces the table with the file at `filePath` (see TopLoadStatus for what each
     // kind of file gives). Never reads outside the file or its body. A file that exists
@@ -147,8 +149,7 @@ public:
     // The same with the file already read by ReadTopFileContent(filePath).
     [[nodiscard]] TopLoadResult LoadTopList(const QString& filePath, const TopFileContent& content);
 
-    // Writes the table to `filePath` in entry order (nothing at all when there are no
-    // entries). Shows the status text "Запись игры в топ-100" first. A file the load
+    // Writes the table to `filePath` (nothing at all when there are no entries). Shows the status text "Запись игры в топ-100" first. A file the load
     // did not take whole is then kept aside, copied or, when it cannot be read,
     // renamed, and a message tells the player where it went (once: later saves have
     // nothing to keep). Then the file is replaced atomically and the replacement made
@@ -160,12 +161,10 @@ public:
 
 private:
     // The body: the row count, then per entry columns 1..15 and the record.
-    [[nodiscard]] QByteArray BuildBody();
+    [[nodiscard]] QByteArray BuildBody() const;
     void ReadBody(const QByteArray& body, TopLoadResult& result);
-    void Empty();
 
-    FindGridModel fg_;
-    std::vector<QByteArray> records_;
+    std::vector<TopEntry> entries_;
     // A file the last load found but did not take whole; empty once it is backed up.
     QString fileToBackUp_;
 };

@@ -87,7 +87,7 @@ TopLoadResult TopList::LoadTopList(const QString& filePath)
 
 TopLoadResult TopList::LoadTopList(const QString& filePath, const TopFileContent& content)
 {
-    Empty();
+    entries_.clear();
     // An existing file is kept until it proves to be taken whole.
     fileToBackUp_ = content.status == TopLoadStatus::Missing ? QString() : filePath;
     TopLoadResult result;
@@ -130,8 +130,7 @@ void TopList::ReadBody(const QByteArray& body, TopLoadResult& result)
             break;
         }
         whole = whole && length >= 0;
-        fg_.AppendRow(entry, texts);
-        records_.push_back(body.sliced(at, recordBytes));
+        entries_.push_back({texts, body.sliced(at, recordBytes)});
         offset = at + recordBytes;
     }
     result.status = whole && offset == bytes.size() ? TopLoadStatus::Loaded : TopLoadStatus::Incomplete;
@@ -139,9 +138,8 @@ void TopList::ReadBody(const QByteArray& body, TopLoadResult& result)
 
 TopSaveOutcome TopList::SaveTopList(const QString& filePath, MessagePort& messages)
 {
-    if (records_.empty())
+    if (entries_.empty())
         return TopSaveOutcome::NothingToSave;
-    PutInEntryOrder();
     QByteArray container = BuildBody();
     CompressStream(container);
     const QByteArray image = TopFileHeader.toByteArray() + container;
@@ -167,21 +165,20 @@ TopSaveOutcome TopList::SaveTopList(const QString& filePath, MessagePort& messag
     return saved ? TopSaveOutcome::Saved : TopSaveOutcome::Failed;
 }
 
-QByteArray TopList::BuildBody()
+QByteArray TopList::BuildBody() const
 {
     qsizetype size = 4;
-    for (const QByteArray& record : records_)
-        size += RowFixedBytes + record.size();
+    for (const TopEntry& entry : entries_)
+        size += RowFixedBytes + entry.record.size();
     QByteArray body;
     body.reserve(size);
     AppendInt32(body, EntryCount());
     Cp1251Field field;
-    for (int entry = 1; entry <= EntryCount(); ++entry) {
+    for (const TopEntry& entry : entries_) {
         for (int column = 1; column < TopColumnCount; ++column)
-            field.Append(body, fg_.CellText(column, entry), TopColumns[static_cast<size_t>(column)].width);
-        const QByteArray& record = records_[static_cast<size_t>(entry - 1)];
-        AppendInt32(body, static_cast<int32_t>(record.size()));
-        body.append(record);
+            field.Append(body, entry.cells[column], TopColumns[static_cast<size_t>(column)].width);
+        AppendInt32(body, static_cast<int32_t>(entry.record.size()));
+        body.append(entry.record);
     }
     return body;
 }

@@ -43,11 +43,10 @@ int TopListCommand(ArgumentList& arguments, QTextStream& out)
         throw UsageError("too many arguments");
     TopList list;
     LoadTable(list, path);
-    const FindGridModel& grid = list.FG();
-    for (int entry = 1; entry <= list.EntryCount(); ++entry) {
-        for (int column = 0; column < TopColumnCount; ++column)
-            out << grid.CellText(column, entry) << '|';
-        out << list.Records()[static_cast<size_t>(entry - 1)].size() << '\n';
+    for (const TopEntry& entry : list.Entries()) {
+        for (const QString& cell : entry.cells)
+            out << cell << '|';
+        out << entry.record.size() << '\n';
     }
     return 0;
 }
@@ -81,7 +80,7 @@ int TopRecordCommand(ArgumentList& arguments, QTextStream&)
         throw DataError(QStringLiteral("%1: no entry %2 (entries 1..%3)")
                             .arg(topFile).arg(entry).arg(list.EntryCount())
                             .toStdString());
-    if (!ReplaceFileAtomically(*outPath, list.Records()[static_cast<size_t>(entry - 1)]))
+    if (!ReplaceFileAtomically(*outPath, list.Entries()[static_cast<size_t>(entry - 1)].record))
         throw DataError(QStringLiteral("%1: cannot be written").arg(*outPath).toStdString());
     return 0;
 }

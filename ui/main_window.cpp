@@ -43,8 +43,8 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     game_ = std::make_unique<Game>(
         GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
-    admission_ = std::make_unique<TopAdmission>(topList_, game_->PlayerRecord(), game_->OpponentRecord(), *form_,
-                                                folders_);
+    admission_ = std::make_unique<TopAdmission>(topList_, topListGrid_, game_->PlayerRecord(),
+                                                game_->OpponentRecord(), *form_, folders_);
     indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(*statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
@@ -71,7 +71,7 @@ void MainWindow::BuildWidgets()
     pages_->setFocusPolicy(Qt::NoFocus);
     gameTab_ = new GameTab(pages_);
     settingsTab_ = new SettingsTab(pages_);
-    topListTab_ = new TopListTab(topList_, pages_);
+    topListTab_ = new TopListTab(topListGrid_, pages_);
     statsPage_ = new StatisticsPage(pages_);
     pages_->addTab(gameTab_, QStringLiteral("   Игра   "));
     pages_->addTab(settingsTab_, QStringLiteral("  Настройки  "));
@@ -89,6 +89,7 @@ void MainWindow::FinishStartUp()
     LoadSkin();
     game_->SeedFromClock();
     const TopLoadResult loaded = topList_.LoadTopList(folders_.FilePath(TopFileName.toString()), topFile_.get());
+    topListGrid_.ShowEntries();
     topListTab_->FG->ModelChanged();
     if (loaded.status == TopLoadStatus::Damaged) {
         const QString report = loaded.errorReport;

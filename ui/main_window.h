@@ -44,6 +44,7 @@ public:
     GameTab& GamePage() { return *gameTab_; }
     SettingsTab& SettingsPage() { return *settingsTab_; }
     TopList& Tops() { return topList_; }
+    TopListGrid& TopsGrid() { return topListGrid_; }
     StatisticsPage& StatPage() { return *statsPage_; }
     [[nodiscard]] const WellRenderer& Renderer() const { return *renderer_; }
     QTabWidget& PageControl() { return *pages_; }
@@ -108,6 +109,7 @@ private:
     SkinTiles tiles_;
     std::unique_ptr<WellRenderer> renderer_;
     TopList topList_;
+    TopListGrid topListGrid_{topList_};
     std::unique_ptr<TopAdmission> admission_;
     std::unique_ptr<Indicators> indicators_;
     std::unique_ptr<StatisticsTab> statistics_;

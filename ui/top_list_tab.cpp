@@ -3,22 +3,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <vector>
+#include <array>
 
 #include "ports/control_defaults.h"
 #include "ui/widget_helpers.h"
 
 namespace falblok {
+namespace {
 
-TopListTab::TopListTab(TopList& topList, QWidget* parent) : QWidget(parent)
+// FG's columns in pixels, from the entry number on, and its title row's height.
+constexpr std::array<int, TopColumnCount> ColumnPixels{23, 79, 40, 46, 46, 41, 38, 45, 48, 45, 46, 36, 43, 44, 69, 77};
+constexpr int TitlePixels = 50;
+
+}  // namespace
+
+TopListTab::TopListTab(TopListGrid& grid, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tops"));
-    FG = new FindGrid(topList.FG(), this);
+    grid.FG().Properties().TitleHeight = TitlePixels;
+    FG = new FindGrid(grid.FG(), this);
     FG->setObjectName(QStringLiteral("FG"));
-    std::vector<int> widths;
-    for (const TopColumn& column : TopColumns)
-        widths.push_back(column.pixels);
-    FG->SetColumnWidths(widths);
+    FG->SetColumnWidths(ColumnPixels);
     FG->SetTitleFont(TopListTitleFont());
 
     auto* bar = new QHBoxLayout;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "records/top_list.h"
+#include "control/top_list_grid.h"
 #include "ui/find_grid.h"
 #include "ui/number_edit.h"
 
@@ -12,7 +12,7 @@ namespace falblok {
 // GNum and the button "Загрузить".
 class TopListTab final : public QWidget {
 public:
-    TopListTab(TopList& topList, QWidget* parent = nullptr);
+    explicit TopListTab(TopListGrid& grid, QWidget* parent = nullptr);
 
     FindGrid* FG = nullptr;
     NumberEdit* GNum = nullptr;

@@ -74,8 +74,8 @@ TEST_F(GameOverResultsTest, aGameThatSentSixteenRowsEntersTheTableAndTheStatisti
     session.game.State().Well(1).rowsSent = 16;
     session.ApplyToken('E');
     ASSERT_EQ(hub.tops.EntryCount(), 1);
-    EXPECT_EQ(hub.tops.FG().CellText(1, 1), "Tester            ");
-    EXPECT_EQ(hub.tops.FG().CellText(5, 1), "    16");
+    EXPECT_EQ(hub.tops.Entries()[0].cells[1], "Tester            ");
+    EXPECT_EQ(hub.tops.Entries()[0].cells[5], "    16");
     EXPECT_TRUE(QFile::exists(TopFilePath(folder.path())));
     EXPECT_EQ(session.form.messages, QStringList{"игра добавлена в топ-100"});
     // The statistics row takes the final indicator texts.

@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "control/top_admission.h"
+#include "control/top_list_grid.h"
 #include "headless/memory_form.h"
 #include "records/top_list.h"
 #include "stats/game_result.h"
@@ -64,6 +65,7 @@ struct Desk {
     {
         WriteBytes(TopFile(), FileOfBody(Body(rows)));
         ASSERT_EQ(list.LoadTopList(TopFile()).status, TopLoadStatus::Loaded);
+        grid.ShowEntries();
     }
 
     // Finishes a game with these ranking texts; the player confirms the dialog.
@@ -81,23 +83,23 @@ struct Desk {
     [[nodiscard]] QStringList Names() const
     {
         QStringList names;
-        for (int row = 1; row <= list.FG().DataRowCount(); ++row)
-            names.append(list.FG().CellText(1, row).trimmed());
+        for (const TopEntry& entry : list.Entries())
+            names.append(entry.cells[1].trimmed());
         return names;
     }
 
-    // The table is in entry order and every entry's number, tag and record agree
-    // with its place; records carry the entry's original number as seed (the new
-    // game's is 500).
+    // The grid shows the table in entry order, and every entry's number, tag and
+    // record agree with its place; records carry the entry's original number as seed
+    // (the new game's is 500).
     void ExpectConsistent(const std::vector<int32_t>& seeds) const
     {
         ASSERT_EQ(list.EntryCount(), static_cast<int>(seeds.size()));
-        ASSERT_EQ(list.FG().DataRowCount(), list.EntryCount());
+        ASSERT_EQ(ShownRows(grid.FG()), EntryRows(list));
         for (int entry = 1; entry <= list.EntryCount(); ++entry) {
-            EXPECT_EQ(list.FG().CellText(0, entry), QString::number(entry).rightJustified(3)) << entry;
-            EXPECT_EQ(list.FG().RowTag(entry), entry);
+            EXPECT_EQ(list.Entries()[entry - 1].cells[0], QString::number(entry).rightJustified(3)) << entry;
+            EXPECT_EQ(grid.FG().RowTag(entry), entry);
             GameRecord record;
-            record.LoadFromStream(list.Records()[entry - 1]);
+            record.LoadFromStream(list.Entries()[entry - 1].record);
             EXPECT_EQ(record.Seed(), seeds[entry - 1]) << entry;
         }
     }
@@ -105,11 +107,12 @@ struct Desk {
     QTemporaryDir work;
     DataFolders folders;
     TopList list;
+    TopListGrid grid{list};
     GameResult game;
     GameRecord player;
     GameRecord opponent;
     MemoryForm form;
-    TopAdmission admission{list, player, opponent, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
+    TopAdmission admission{list, grid, player, opponent, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
 };
 
 StoredRow Entry(const QByteArray& name, const QByteArray& sendSpeed, const QByteArray& rowsSent,
@@ -145,11 +148,11 @@ TEST(Admission, aGameEntersAnEmptyTableAsEntry1WithEveryColumnTakenFromTheGame)
     const QStringList expected{"  1", "Иван Петрович Сидо", "03:25 ", " 112.4", "  21.3", "    73", "    95",
                                "  81.2", "    60", " 140.0", "  30.5", "    12", "  12.0", "  33.0",
                                "26.05.14 13:07    ", QStringLiteral("первая 😀         ")};
-    EXPECT_EQ(ShownRows(desk.list), std::vector<QStringList>{expected});
+    EXPECT_EQ(ShownRows(desk.grid.FG()), std::vector<QStringList>{expected});
     desk.ExpectConsistent({500});
     QByteArray playerStream;
     desk.player.SaveToStream(playerStream);
-    EXPECT_EQ(desk.list.Records()[0], playerStream);
+    EXPECT_EQ(Records(desk.list)[0], playerStream);
     EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 1);
     EXPECT_EQ(desk.form.statusTexts, QStringList{"Запись игры в топ-100"});
     EXPECT_EQ(desk.form.messages, QStringList{Admitted});
@@ -160,8 +163,8 @@ TEST(Admission, aGameEntersAnEmptyTableAsEntry1WithEveryColumnTakenFromTheGame)
     EXPECT_EQ(body.mid(4 + 108, 18), "\xEF\xE5\xF0\xE2\xE0\xFF ?          ");
     TopList reloaded;
     ASSERT_EQ(reloaded.LoadTopList(desk.TopFile()).status, TopLoadStatus::Loaded);
-    EXPECT_EQ(reloaded.Records(), desk.list.Records());
-    EXPECT_EQ(ShownRows(reloaded)[0].mid(0, 15), expected.mid(0, 15));
+    EXPECT_EQ(Records(reloaded), Records(desk.list));
+    EXPECT_EQ(EntryRows(reloaded)[0].mid(0, 15), expected.mid(0, 15));
 }
 
 TEST(Admission, aGameRanksBySendSpeedThenRowsSentThenDropSpeedAndGoesBelowItsEquals)
@@ -203,7 +206,7 @@ TEST(Admission, aGameRanksBySendSpeedThenRowsSentThenDropSpeedAndGoesBelowItsEqu
         EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 1);
         TopList saved;
         ASSERT_EQ(saved.LoadTopList(desk.TopFile()).status, TopLoadStatus::Loaded);
-        EXPECT_EQ(ShownRows(saved), ShownRows(desk.list));
+        EXPECT_EQ(EntryRows(saved), EntryRows(desk.list));
     }
 }
 
@@ -269,8 +272,8 @@ TEST(Admission, aRefusedGameLeavesTheTableAndTheFileAsTheyWere)
         Desk desk;
         desk.LoadTable(NumberedRows(3));
         const QByteArray fileBefore = ReadBytes(desk.TopFile());
-        const std::vector<QStringList> rowsBefore = ShownRows(desk.list);
-        const std::vector<QByteArray> recordsBefore = desk.list.Records();
+        const std::vector<QStringList> rowsBefore = ShownRows(desk.grid.FG());
+        const std::vector<QByteArray> recordsBefore = Records(desk.list);
         desk.form.SetChecked(CheckBox::CB_LastG, c.repeatTickedNow);
         desk.game.seedRepeated = c.startedWithRepeat;
         desk.Show(Label::L_SendSpd, "250.0");
@@ -281,8 +284,8 @@ TEST(Admission, aRefusedGameLeavesTheTableAndTheFileAsTheyWere)
         EXPECT_EQ(desk.form.messages, c.messages);
         EXPECT_EQ(desk.form.nameDialogAnswers.size(), c.answersLeft);
         EXPECT_TRUE(desk.form.statusTexts.isEmpty());
-        EXPECT_EQ(ShownRows(desk.list), rowsBefore);
-        EXPECT_EQ(desk.list.Records(), recordsBefore);
+        EXPECT_EQ(ShownRows(desk.grid.FG()), rowsBefore);
+        EXPECT_EQ(Records(desk.list), recordsBefore);
         EXPECT_EQ(ReadBytes(desk.TopFile()), fileBefore);
     }
 }
@@ -307,8 +310,8 @@ TEST(Admission, anEntryWhoseSaveFailedIsWrittenWithTheNextOne)
     EXPECT_EQ(desk.form.messages, QStringList{Admitted});
     TopList saved;
     ASSERT_EQ(saved.LoadTopList(desk.work.filePath("blocked/user/zrsim.dat")).status, TopLoadStatus::Loaded);
-    EXPECT_EQ(ShownRows(saved), ShownRows(desk.list));
-    EXPECT_EQ(saved.Records(), desk.list.Records());
+    EXPECT_EQ(EntryRows(saved), EntryRows(desk.list));
+    EXPECT_EQ(Records(saved), Records(desk.list));
     EXPECT_EQ(desk.Names(), (QStringList{"second", "new"}));
 }
 
@@ -316,10 +319,10 @@ TEST(Admission, selectingARowSetsGNumAndLoadTakesThatEntryAsTheOpponent)
 {
     Desk desk;
     desk.LoadTable(NumberedRows(3));
-    (void)desk.list.FG().Search(1, "e");  // the user typed into the names: laid out descending
-    ASSERT_EQ(desk.list.FG().CellText(1, 1), "entry 3           ");
+    (void)desk.grid.FG().Search(1, "e");  // the user typed into the names: laid out descending
+    ASSERT_EQ(desk.grid.FG().CellText(1, 1), "entry 3           ");
 
-    desk.list.FG().SetCurrentCell(6, 1);
+    desk.grid.FG().SetCurrentCell(6, 1);
     desk.admission.LoadEntryClicked();
 
     EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 3);
@@ -352,7 +355,7 @@ TEST(Admission, selectingThePlaceholderRowOfAnEmptyTableKeepsGNum)
     Desk desk;
     desk.form.SetIntValue(NumEdit::GNum, 7);
 
-    desk.list.FG().SetCurrentRow(1);
+    desk.grid.FG().SetCurrentRow(1);
     desk.admission.LoadEntryClicked();
 
     EXPECT_EQ(desk.form.IntValue(NumEdit::GNum), 7);

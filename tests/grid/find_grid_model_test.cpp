@@ -43,16 +43,6 @@ std::vector<int> ShownTags(const FindGridModel& grid)
     return tags;
 }
 
-// The game's entry order: ascending by column 1, then by column 0, descending again
-// for whatever the user types next.
-void PutInEntryOrder(FindGridModel& grid)
-{
-    grid.Properties().SortDesc = false;
-    (void)grid.Search(1, QString());
-    (void)grid.Search(0, QString());
-    grid.Properties().SortDesc = true;
-}
-
 const std::vector<QStringList> Animals{{"bee"}, {"dog"}, {"ant"}, {"cat"}};
 
 TEST(gridTextOrder, isCaseInsensitiveAndKeepsSpacesBeforeDigits)
@@ -213,53 +203,6 @@ TEST(gridSearch, typingIntoAWidthColumnWithSortDescSelectsFromTheAscendingOrder)
         EXPECT_EQ(ShownColumn(grid, 1), c.shown);
         EXPECT_EQ(grid.CurrentRow(), c.currentRow);
     }
-}
-
-TEST(gridEntryOrder, restoresEntryOrderWhateverTheUserSortedBy)
-{
-    const std::vector<QStringList> entries{{"  1", "dd"}, {"  2", "aa"}, {" 10", "cc"}, {"100", "bb"}};
-    struct Case {
-        const char* userAction;
-        int column;
-        QString typed;
-        // Rows made current by the two sorts: the sort by names selects the row that
-        // shows the first name, at the bottom while names are still laid out
-        // descending.
-        std::vector<int> selectedRows;
-    };
-    const Case cases[] = {
-        {"nothing", -1, {}, {1, 1}},
-        {"typed into the numbers", 0, "1", {1, 1}},
-        {"typed into the names", 1, "B", {4, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.userAction);
-        FindGridModel grid = GridOf(entries, true);
-        if (c.column >= 0)
-            (void)grid.Search(c.column, c.typed);
-        std::vector<int> selectedRows;
-        grid.SetSelectionHandler([&](int, int row) { selectedRows.push_back(row); });
-
-        PutInEntryOrder(grid);
-
-        EXPECT_EQ(ShownColumn(grid, 0), (QStringList{"  1", "  2", " 10", "100"}));
-        EXPECT_EQ(ShownTags(grid), (std::vector<int>{1, 2, 3, 4}));
-        EXPECT_EQ(grid.CurrentRow(), 1);
-        EXPECT_EQ(selectedRows, c.selectedRows);
-    }
-}
-
-// SortDesc is on again but the rows are still ascending: a search in the same
-// column must select the row that shows the text, not its mirror.
-TEST(gridEntryOrder, aSearchAfterwardsSelectsInTheLayoutShown)
-{
-    FindGridModel grid = GridOf({{"  1", "dd"}, {"  2", "aa"}, {" 10", "cc"}, {"100", "bb"}}, true);
-    PutInEntryOrder(grid);
-
-    EXPECT_TRUE(grid.Search(0, " 10"));
-
-    EXPECT_EQ(grid.CurrentRow(), 3);
-    EXPECT_EQ(ShownColumn(grid, 0), (QStringList{"  1", "  2", " 10", "100"}));
 }
 
 TEST(gridEntryOrder, sortingByTheLastSortColumnAloneKeepsItsLayout)

@@ -16,6 +16,7 @@
 #include "records/byte_io.h"
 #include "records/container.h"
 #include "records/game_record.h"
+#include "grid/find_grid_model.h"
 #include "records/top_list.h"
 
 namespace falblok::topfile {
@@ -129,14 +130,32 @@ inline QByteArray StoredBody(const QString& path)
     return body;
 }
 
-// The texts of every data row of a table, in the order shown.
-inline std::vector<QStringList> ShownRows(const TopList& list)
+// The cells of every entry of a table, best first.
+inline std::vector<QStringList> EntryRows(const TopList& list)
 {
     std::vector<QStringList> rows;
-    for (int row = 1; row <= list.FG().DataRowCount(); ++row) {
+    for (const TopEntry& entry : list.Entries())
+        rows.push_back(entry.cells);
+    return rows;
+}
+
+// The record of every entry of a table, best first.
+inline std::vector<QByteArray> Records(const TopList& list)
+{
+    std::vector<QByteArray> records;
+    for (const TopEntry& entry : list.Entries())
+        records.push_back(entry.record);
+    return records;
+}
+
+// The texts of every data row of a grid, in the order shown.
+inline std::vector<QStringList> ShownRows(const FindGridModel& grid)
+{
+    std::vector<QStringList> rows;
+    for (int row = 1; row <= grid.DataRowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < TopColumnCount; ++column)
-            cells.append(list.FG().CellText(column, row));
+            cells.append(grid.CellText(column, row));
         rows.push_back(cells);
     }
     return rows;

@@ -25,11 +25,10 @@ QByteArray FullTableFile(const QString& path)
         QStringList row;
         for (int column = 0; column < TopColumnCount; ++column)
             row << TopCellText(column, QString::number(column == 0 ? entry : entry * 7 + column));
-        table.FG().AppendRow(entry, row);
         QByteArray record(12 + 15000, Qt::Uninitialized);
         for (char& byte : record)
             byte = static_cast<char>(noise());
-        table.Records().push_back(record);
+        table.Insert(table.EntryCount(), {row, record});
     }
     MemoryForm messages;
     EXPECT_EQ(table.SaveTopList(path, messages), TopSaveOutcome::Saved);

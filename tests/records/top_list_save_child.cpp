@@ -40,8 +40,7 @@ int main(int argc, char** argv)
     QStringList row;
     for (int column = 0; column < falblok::TopColumnCount; ++column)
         row << falblok::TopCellText(column, column == 0 ? QString::number(table.EntryCount() + 1) : QStringLiteral("new"));
-    table.FG().AppendRow(table.EntryCount() + 1, row);
-    table.Records().push_back(QByteArray(5000, '\x77'));
+    table.Insert(0, {row, QByteArray(5000, '\x77')});
 
     falblok::MemoryForm messages;
     bool asDescribed = true;

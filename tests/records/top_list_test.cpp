@@ -31,15 +31,14 @@ std::vector<StoredRow> RowsWithEveryByte()
     return rows;
 }
 
-// Adds an entry as the admission would: row with tag and number, then its record.
+// Adds an entry below the others.
 void AddEntry(TopList& list, const QString& name, const QByteArray& record)
 {
     const int entry = list.EntryCount() + 1;
     QStringList cells;
     for (int column = 0; column < TopColumnCount; ++column)
         cells.append(TopCellText(column, column == 0 ? QString::number(entry) : column == 1 ? name : QString()));
-    list.FG().AppendRow(entry, cells);
-    list.Records().push_back(record);
+    list.Insert(list.EntryCount(), {cells, record});
 }
 
 class TopListTest : public ::testing::Test {
@@ -74,11 +73,9 @@ TEST_F(TopListTest, loadsEveryRowOfTheFileNumberedFromOne)
     ASSERT_EQ(list.EntryCount(), 3);
     QStringList second = CellsOf(rows[1], 2);
     second[1] = QStringLiteral("Иван              ");
-    EXPECT_EQ(ShownRows(list), (std::vector<QStringList>{CellsOf(rows[0], 1), second, CellsOf(rows[2], 3)}));
-    for (int entry = 1; entry <= 3; ++entry) {
-        EXPECT_EQ(list.FG().RowTag(entry), entry);
-        EXPECT_EQ(list.Records()[entry - 1], rows[entry - 1].record);
-    }
+    EXPECT_EQ(EntryRows(list), (std::vector<QStringList>{CellsOf(rows[0], 1), second, CellsOf(rows[2], 3)}));
+    for (int entry = 1; entry <= 3; ++entry)
+        EXPECT_EQ(Records(list)[entry - 1], rows[entry - 1].record);
 }
 
 TEST_F(TopListTest, saveWritesTheLayoutByteForByteAndAReloadSavesTheSameFile)
@@ -95,8 +92,8 @@ TEST_F(TopListTest, saveWritesTheLayoutByteForByteAndAReloadSavesTheSameFile)
 
     TopList reloaded;
     ASSERT_EQ(reloaded.LoadTopList(Path("first.dat")).status, TopLoadStatus::Loaded);
-    EXPECT_EQ(ShownRows(reloaded), ShownRows(list));
-    EXPECT_EQ(reloaded.Records(), list.Records());
+    EXPECT_EQ(EntryRows(reloaded), EntryRows(list));
+    EXPECT_EQ(Records(reloaded), Records(list));
     ASSERT_EQ(reloaded.SaveTopList(Path("second.dat"), form), TopSaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(Path("second.dat")), first);
 
@@ -165,14 +162,12 @@ TEST_F(TopListTest, eachKindOfFileLoadsAsItsSoundRows)
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(!result.errorReport.isEmpty(), c.reported);
         std::vector<qsizetype> recordSizes;
-        for (const QByteArray& record : list.Records())
+        for (const QByteArray& record : Records(list))
             recordSizes.push_back(record.size());
         EXPECT_EQ(recordSizes, c.recordSizes);
-        // Rows and records stay in step: row 3 is entry 3 with its own texts.
-        EXPECT_EQ(list.FG().DataRowCount(), list.EntryCount());
+        // Texts and records stay in step: entry 3 has its own texts.
         for (int entry = 1; entry <= list.EntryCount(); ++entry)
-            EXPECT_EQ(list.FG().CellText(1, entry), CellsOf(three[entry - 1], entry)[1]);
-        EXPECT_EQ(list.FG().CellText(0, 1), list.EntryCount() > 0 ? "  1" : "");
+            EXPECT_EQ(EntryRows(list)[entry - 1], CellsOf(three[entry - 1], entry));
     }
 }
 
@@ -319,21 +314,21 @@ TEST_F(TopListTest, aFailedSaveIsReportedKeepsTheTableAndTheNextSaveWritesIt)
         MemoryForm failedForm;
         TopList list;
         AddEntry(list, "kept", RecordStream(9, {7, 7}));
-        const std::vector<QStringList> before = ShownRows(list);
+        const std::vector<QStringList> before = EntryRows(list);
 
         EXPECT_EQ(list.SaveTopList(failing, failedForm), TopSaveOutcome::Failed);
 
         EXPECT_EQ(failedForm.statusTexts, QStringList{"Запись игры в топ-100"});
         EXPECT_EQ(failedForm.errors, QStringList{WriteErrorText});
         EXPECT_TRUE(failedForm.messages.isEmpty());
-        EXPECT_EQ(ShownRows(list), before);
+        EXPECT_EQ(EntryRows(list), before);
         EXPECT_FALSE(QFile::exists(failing));
 
         ASSERT_EQ(list.SaveTopList(TopFile(), failedForm), TopSaveOutcome::Saved);
         TopList saved;
         ASSERT_EQ(saved.LoadTopList(TopFile()).status, TopLoadStatus::Loaded);
-        EXPECT_EQ(ShownRows(saved), before);
-        EXPECT_EQ(saved.Records(), list.Records());
+        EXPECT_EQ(EntryRows(saved), before);
+        EXPECT_EQ(Records(saved), Records(list));
     }
 }
 
@@ -369,24 +364,6 @@ TEST_F(TopListTest, textsAreStoredAsOneByteOfCodePage1251PerCharacter)
 
         EXPECT_EQ(StoredBody(TopFile()).mid(4, 18), c.stored);
     }
-}
-
-TEST_F(TopListTest, saveWritesEntryOrderWhateverColumnTheUserSortedBy)
-{
-    const std::vector<StoredRow> rows = NumberedRows(4);
-    WriteBytes(TopFile(), FileOfBody(Body(rows)));
-    TopList list;
-    ASSERT_EQ(list.LoadTopList(TopFile()).status, TopLoadStatus::Loaded);
-    (void)list.FG().Search(1, "e");  // the user typed into the names: laid out descending
-    ASSERT_EQ(list.FG().CellText(0, 1), "  4");
-
-    ASSERT_EQ(list.SaveTopList(TopFile(), form), TopSaveOutcome::Saved);
-
-    EXPECT_EQ(StoredBody(TopFile()), Body(rows));
-    EXPECT_EQ(ShownRows(list), (std::vector<QStringList>{CellsOf(rows[0], 1), CellsOf(rows[1], 2),
-                                                          CellsOf(rows[2], 3), CellsOf(rows[3], 4)}));
-    EXPECT_EQ(list.FG().CurrentRow(), 1);
-    EXPECT_TRUE(list.FG().Properties().SortDesc);
 }
 
 }  // namespace

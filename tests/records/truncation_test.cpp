@@ -55,10 +55,9 @@ TEST(Truncation, aTopFileCutAtAnyLengthLoadsWithoutHarmAndIsKeptAtTheNextSave)
             QStringList row;
             for (int column = 0; column < TopColumnCount; ++column)
                 row << TopCellText(column, QStringLiteral("Игрок %1").arg(entry));
-            table.FG().AppendRow(entry, row);
             QByteArray record;
             test::RecordOf(std::vector<uint8_t>(static_cast<size_t>(entry * 300), 7), entry).SaveToStream(record);
-            table.Records().push_back(record);
+            table.Insert(table.EntryCount(), {row, record});
         }
         MemoryForm messages;
         ASSERT_EQ(table.SaveTopList(path, messages), TopSaveOutcome::Saved);
@@ -83,8 +82,7 @@ TEST(Truncation, aTopFileCutAtAnyLengthLoadsWithoutHarmAndIsKeptAtTheNextSave)
         QStringList row;
         for (int column = 0; column < TopColumnCount; ++column)
             row << TopCellText(column, QStringLiteral("1"));
-        table.FG().AppendRow(1, row);
-        table.Records().push_back(QByteArray());
+        table.Insert(table.EntryCount(), {row, QByteArray()});
         MemoryForm messages;
         ASSERT_EQ(table.SaveTopList(path, messages), TopSaveOutcome::Saved);
         EXPECT_EQ(Read(path + QStringLiteral(".bak")), cut) << "cut at " << length;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "control/top_admission.h"
+#include "control/top_list_grid.h"
 #include "headless/memory_chart.h"
 #include "headless/session.h"
 #include "records/top_list.h"
@@ -22,7 +23,7 @@ public:
         Game& game = session.game;
         indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.form, session.clock,
                                                    QLocale::c());
-        admission_ = std::make_unique<TopAdmission>(tops, game.PlayerRecord(), game.OpponentRecord(), session.form,
+        admission_ = std::make_unique<TopAdmission>(tops, grid, game.PlayerRecord(), game.OpponentRecord(), session.form,
                                                     DataFolders(workingFolder, QString(), QString()), QLocale::c());
         statistics_ = std::make_unique<StatisticsTab>(chart, QLocale::c());
     }
@@ -32,6 +33,7 @@ public:
     void AppendStatistics() override { statistics_->AppendGame(indicators_->Result()); }
 
     TopList tops;
+    TopListGrid grid{tops};
     MemoryChart chart;
     [[nodiscard]] const StatisticsTab& Statistics() const { return *statistics_; }
 

@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, aGameWithSixteenRowsSentEntersTheTopListThroughTheNameDia
     EndAGameThatEntersTheTopList(*window);
     EXPECT_EQ(answers.boxes, QStringList{"игра добавлена в топ-100"});
     EXPECT_EQ(window->Tops().EntryCount(), 1);
-    EXPECT_EQ(window->Tops().FG().CellText(1, 1), "Игрок             ");
+    EXPECT_EQ(window->Tops().Entries()[0].cells[1], "Игрок             ");
+    EXPECT_EQ(window->TopsGrid().FG().CellText(1, 1), "Игрок             ");
     EXPECT_TRUE(QFile::exists(Path("data/zrsim.dat")));
 }
 
@@ -356,18 +357,19 @@ TEST_F(MainWindowTest, typingIntoTheWidthColumnOfTheTopListReLaysItsRows)
         QStringList row;
         for (int column = 0; column < TopColumnCount; ++column)
             row << TopCellText(column, column == 11 ? QString::fromUtf8(width) : QStringLiteral("x"));
-        tops.FG().AppendRow(tops.EntryCount() + 1, row);
-        tops.Records().push_back(QByteArray());
+        tops.Insert(tops.EntryCount(), {row, QByteArray()});
     }
+    FindGridModel& model = window->TopsGrid().FG();
+    window->TopsGrid().ShowEntries();
     FindGrid* grid = window->findChild<FindGrid*>(QStringLiteral("FG"));
     ASSERT_NE(grid, nullptr);
     window->PageControl().setCurrentWidget(grid->parentWidget());
-    tops.FG().SetCurrentCell(11, 1);
+    model.SetCurrentCell(11, 1);
     grid->ModelChanged();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_1);
-    EXPECT_EQ(tops.FG().CellText(11, 1), "    12");  // widest first
-    EXPECT_EQ(tops.FG().CellText(11, 3), "     8");
+    EXPECT_EQ(model.CellText(11, 1), "    12");  // widest first
+    EXPECT_EQ(model.CellText(11, 3), "     8");
     QLineEdit* search = grid->InternalEdit();
     EXPECT_EQ(search->objectName(), "InternalGridEdit");
     EXPECT_TRUE(search->isVisible());
