@@ -77,7 +77,7 @@ double Score(const GameState& state, const CellGrid& cells, const PieceMatrix& m
 
 Placement ChoosePlacement(const GameState& state)
 {
-    const WellState& well = state.Well(1);
+    const WellState& well = state.WellOf(Well::Player);
     Placement best;
     double bestScore = -std::numeric_limits<double>::infinity();
     for (int rotations = 0; rotations < 4; ++rotations) {
@@ -116,7 +116,7 @@ GameRecord BotGameRecord(int64_t codes, int32_t height, int codesPerMark)
         const Placement placement = ChoosePlacement(state);
         for (int i = 0; i < placement.rotations; ++i)
             press('U');
-        const int column = state.Well(1).pieceX / state.BlockSize;
+        const int column = state.WellOf(Well::Player).pieceX / state.BlockSize;
         for (int c = column; c > placement.column; --c)
             press('L');
         for (int c = column; c < placement.column; ++c)

@@ -84,7 +84,7 @@ BENCHMARK(BM_KeyMove)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(tru
 void BM_KeyRotate(benchmark::State& state)
 {
     RunningGame game;
-    WellState& well = game.session.game.State().Well(1);
+    WellState& well = game.session.game.State().WellOf(Well::Player);
     well.pieceKind = 6;  // a T, so that every turn changes the piece
     well.piece = PieceShape(6, 0);
     well.pieceY = 5 * 16;
@@ -98,8 +98,8 @@ void BM_KeyHardDropThatClearsARow(benchmark::State& state)
     GameState& live = game.session.game.State();
     for (int c = 0; c < 10; ++c)
         if (c != 4 && c != 5) {
-            live.Well(1).cells.at(19, c) = 1;
-            live.Well(1).colours.at(19, c) = 6;
+            live.WellOf(Well::Player).cells.at(19, c) = 1;
+            live.WellOf(Well::Player).colours.at(19, c) = 6;
         }
     const GameState snapshot = live;
     TimeKeyPresses(
@@ -109,7 +109,7 @@ void BM_KeyHardDropThatClearsARow(benchmark::State& state)
             KeepRecordSmall(game.session.game);
         },
         [&] { game.session.game.KeyDown(17); });
-    if (live.Well(1).rowsCleared != 1)
+    if (live.WellOf(Well::Player).rowsCleared != 1)
         state.SkipWithError("the drop did not clear a row");
 }
 BENCHMARK(BM_KeyHardDropThatClearsARow)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);

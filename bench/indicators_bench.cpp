@@ -27,8 +27,8 @@ void BM_RefreshIndicators(benchmark::State& run)
     falblok::StoredStatus status;
     falblok::Indicators indicators(game, status, form, form, clock, QLocale::system());
     game.replayRunning = true;
-    FillWell(game.Well(1), 180);
-    FillWell(game.Well(2), 150);
+    FillWell(game.WellOf(falblok::Well::Player), 180);
+    FillWell(game.WellOf(falblok::Well::Opponent), 150);
     status.status = falblok::GameStatus::Running;
     game.startTime = clock.now;
     clock.AdvanceMilliseconds(95000);

@@ -7,8 +7,8 @@
 namespace {
 
 struct NoScreen final : falblok::WellScreen {
-    void PresentWell(int) override {}
-    void PresentPreview(int) override {}
+    void PresentWell(falblok::Well) override {}
+    void PresentPreview(falblok::Well) override {}
 };
 
 void BM_EraseAndDrawPiece(benchmark::State& run)
@@ -24,19 +24,19 @@ void BM_EraseAndDrawPiece(benchmark::State& run)
     }
     tiles.BuildTiles(state, falblok::TileSettings{blockSize, 10, 20, falblok::BlockStyle::Raised});
     renderer.ResetBuffers();
-    falblok::WellState& well = state.Well(1);
+    falblok::WellState& well = state.WellOf(falblok::Well::Player);
     well.piece = falblok::PieceShape(6, 0);
     well.pieceColour = 4;
     well.pieceY = 8 * blockSize;
 
     int column = 0;
     for (auto _ : run) {
-        renderer.ErasePiece(1);
+        renderer.ErasePiece(falblok::Well::Player);
         column = (column + 1) % 7;  // sideways steps across the well
         well.pieceX = column * blockSize;
-        renderer.DrawPiece(1);
+        renderer.DrawPiece(falblok::Well::Player);
     }
-    benchmark::DoNotOptimize(renderer.WellBuffer(1).constBits());
+    benchmark::DoNotOptimize(renderer.WellBuffer(falblok::Well::Player).constBits());
 }
 BENCHMARK(BM_EraseAndDrawPiece)->Arg(16)->Arg(32);
 

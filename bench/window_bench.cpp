@@ -88,7 +88,7 @@ void BM_KeyPressToPaintedWell(benchmark::State& run)
     window.NewGameClicked();
     QCoreApplication::processEvents();
 
-    PaintArea* well = window.GamePage().WellArea(1);
+    PaintArea* well = window.GamePage().WellArea(Well::Player);
     PaintCounter counter;
     well->installEventFilter(&counter);
     std::vector<double> samples;

@@ -46,9 +46,9 @@ void Game::NewGameClicked()
         state_.random.Set(Seed::OpponentGarbage, seed);
     }
 
-    for (int w = 1; w <= 2; ++w) {
+    for (const Well w : BothWells) {
         engine_.ResetWell(w);
-        WellState& well = state_.Well(w);
+        WellState& well = state_.WellOf(w);
         well.keyPresses = 0;
         well.maxDropSpeed = 0;
         well.maxDropSpeedTime = 0;
@@ -85,7 +85,7 @@ void Game::ResetOpponentSpeed()
 {
     FormPort& form = ports_.form;
     if (form.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
-        WellState& opponent = state_.Well(2);
+        WellState& opponent = state_.WellOf(Well::Opponent);
         opponent.maxSendSpeed = 0;
         opponent.maxSendSpeedTime = 0;
         state_.opponentSpeed = form.IntValue(NumEdit::E_AddRub);
@@ -110,16 +110,16 @@ void Game::SetPlaying(bool running)
 
 void Game::GravityStep(bool intervalPassed)
 {
-    WellState& player = state_.Well(1);
+    WellState& player = state_.WellOf(Well::Player);
     if (player.dropPending) {
         player.dropPending = false;
-        engine_.DropPiece(1, 0);  // lock the slide-dropped piece where it lies
+        engine_.DropPiece(Well::Player, 0);  // lock the slide-dropped piece where it lies
         playerRecord_.AppendCode(acDrop);
     } else if (intervalPassed) {
-        ports_.painter.ErasePiece(1);
-        engine_.DropPiece(1, 1);
+        ports_.painter.ErasePiece(Well::Player);
+        engine_.DropPiece(Well::Player, 1);
         playerRecord_.AppendCode(acStepDown);
-        ports_.painter.DrawPiece(1);
+        ports_.painter.DrawPiece(Well::Player);
     }
 }
 
@@ -171,15 +171,20 @@ void Game::ResumeGame()
     SetPlaying(true);
 }
 
-void Game::EndGame(int well)
+void Game::EndGame(Well well)
 {
-    if (well == 1)
-        GameOver(1);
+    if (well == Well::Player)
+        GameOver(GameOverReason::PlayerOut);
     else
         ports_.poster.PostGameOver(well);
 }
 
-void Game::GameOver(int reason)
+void Game::OnGameOverMessage(Well well)
+{
+    GameOver(well == Well::Player ? GameOverReason::PlayerOut : GameOverReason::OpponentOut);
+}
+
+void Game::GameOver(GameOverReason reason)
 {
     FormPort& form = ports_.form;
     // Only a running game ends: a second request, or one during a pause, is ignored.
@@ -190,10 +195,10 @@ void Game::GameOver(int reason)
     lastGameOverReason_ = reason;
     ports_.results.RefreshIndicators();
     form.SetStatusPanel1(QString());
-    bool playerWins = reason == 2;
-    const WellState& player = state_.Well(1);
+    bool playerWins = reason == GameOverReason::OpponentOut;
+    const WellState& player = state_.WellOf(Well::Player);
     if (player.rowsSent >= 16) {
-        if (player.rowsSent > state_.Well(2).rowsSent)
+        if (player.rowsSent > state_.WellOf(Well::Opponent).rowsSent)
             playerWins = true;
         ports_.results.AddToTopList();
     } else if (!form.Checked(CheckBox::CB_Send16) && player.maxSendSpeed > 16.0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "control/game_results.h"
 #include "control/keyboard.h"
 #include "control/replay.h"
@@ -11,6 +13,9 @@
 #include "records/game_record.h"
 
 namespace falblok {
+
+// Why a game ended: the player's game (a top-out, or Esc) or the opponent's.
+enum class GameOverReason { PlayerOut, OpponentOut };
 
 // The window's ports as the game control uses them.
 struct GamePorts {
@@ -45,13 +50,13 @@ public:
     void OnReplayPaceTick();
     // WM_REPLAY_STEP and WM_GAME_OVER as the window delivers them.
     void OnReplayStep() { replay_.ReplayStep(); }
-    void OnGameOverMessage(int well) { GameOver(well); }
+    void OnGameOverMessage(Well well);
     void PauseGame();
     void ResumeGame();
-    // Well 1 ends at once; well 2 is posted as WM_GAME_OVER.
-    void EndGame(int well) override;
-    // The game-over sequence; reason 1 = the player's game ended, 2 = the opponent's.
-    void GameOver(int reason);
+    // The player's well ends at once; the opponent's is posted as WM_GAME_OVER.
+    void EndGame(Well well) override;
+    // The game-over sequence.
+    void GameOver(GameOverReason reason);
 
     // "Записать": saves the last game's record to a file the player chooses.
     void SaveRecordClicked();
@@ -75,8 +80,8 @@ public:
     OpponentReplay& Replay() { return replay_; }
     [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
     [[nodiscard]] const GamePorts& Ports() const { return ports_; }
-    // Reason of the last game-over sequence that took effect; 0 when none has.
-    [[nodiscard]] int LastGameOverReason() const { return lastGameOverReason_; }
+    // Reason of the last game-over sequence that took effect; none before one has.
+    [[nodiscard]] std::optional<GameOverReason> LastGameOverReason() const { return lastGameOverReason_; }
 
 private:
     // EngineHost
@@ -100,7 +105,7 @@ private:
     OpponentReplay replay_;
     KeyHandler keys_;
     GameStatus status_ = GameStatus::Idle;
-    int lastGameOverReason_ = 0;
+    std::optional<GameOverReason> lastGameOverReason_;
 };
 
 }  // namespace falblok

@@ -45,7 +45,7 @@ void KeyHandler::KeyDown(uint16_t key)
 void KeyHandler::RunningKey(uint16_t key)
 {
     if (key == vk::Esc) {
-        game_.EndGame(1);
+        game_.EndGame(Well::Player);
         return;
     }
     if (IsPauseKey(key)) {
@@ -53,17 +53,17 @@ void KeyHandler::RunningKey(uint16_t key)
         return;
     }
     GameState& state = game_.State();
-    WellState& well = state.Well(1);
+    WellState& well = state.WellOf(Well::Player);
     WellPainter& painter = game_.Ports().painter;
     well.keyPresses += 1;  // every key-down counts, auto-repeat and keys without action too
-    painter.ErasePiece(1);
+    painter.ErasePiece(Well::Player);
     const bool keyHandled = Perform(ActionOf(key));
-    painter.DrawPiece(1);
+    painter.DrawPiece(Well::Player);
     // A waiting slide drop is finished by the next key that performs an action, other
     // than a slide-drop key; no code is appended for the completion.
     if (keyHandled && well.dropPending && !IsSlideDropKey(key)) {
         well.dropPending = false;
-        game_.GameEngine().DropPiece(1, state.WellHeight);
+        game_.GameEngine().DropPiece(Well::Player, state.WellHeight);
     }
 }
 
@@ -130,22 +130,22 @@ bool KeyHandler::Perform(Action action)
     case Action::MoveRight:
         return MoveSideways(1);
     case Action::Rotate:
-        engine.RotatePiece(1);
+        engine.RotatePiece(Well::Player);
         record.AppendCode(acRotate);  // whether the piece turned or not
         return true;
     case Action::StepDown:
-        engine.DropPiece(1, 1);
+        engine.DropPiece(Well::Player, 1);
         record.AppendCode(acStepDown);
         return true;
     case Action::HardDrop:
-        engine.DropPiece(1, height);
+        engine.DropPiece(Well::Player, height);
         record.AppendCode(acDrop);
         return true;
     case Action::SlideDrop:
         // Lands without locking unless the landing completes rows (then the engine
         // locks it and appends acDrop itself).
-        game_.State().Well(1).dropPending = true;
-        engine.DropPiece(1, height);
+        game_.State().WellOf(Well::Player).dropPending = true;
+        engine.DropPiece(Well::Player, height);
         return true;
     case Action::None:
         break;
@@ -156,8 +156,8 @@ bool KeyHandler::Perform(Action action)
 bool KeyHandler::MoveSideways(int direction)
 {
     Engine& engine = game_.GameEngine();
-    WellState& well = game_.State().Well(1);
-    if (engine.PieceFits(1, engine.PieceRow(1), engine.PieceColumn(1) + direction)) {
+    WellState& well = game_.State().WellOf(Well::Player);
+    if (engine.PieceFits(Well::Player, engine.PieceRow(Well::Player), engine.PieceColumn(Well::Player) + direction)) {
         const uint8_t code = well.dropPending ? (direction < 0 ? acSlideLeft : acSlideRight)
                                               : (direction < 0 ? acMoveLeft : acMoveRight);
         game_.PlayerRecord().AppendCode(code);

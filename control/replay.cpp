@@ -71,42 +71,42 @@ void OpponentReplay::DecodeSlice()
 
 void OpponentReplay::ExecuteReplayAction()
 {
-    painter_.ErasePiece(2);
+    painter_.ErasePiece(Well::Opponent);
     const uint8_t code = state_.actionQueue[static_cast<size_t>(state_.queueIndex)];
-    WellState& well = state_.Well(2);
+    WellState& well = state_.WellOf(Well::Opponent);
     const int32_t height = state_.WellHeight;
     if (code > acGarbage) {
         engine_.ReplayReceivedRows(code - acGarbage);
     } else {
         switch (code) {
         case acRotate:
-            engine_.RotatePiece(2);
+            engine_.RotatePiece(Well::Opponent);
             break;
         case acMoveRight:
-            engine_.ShiftPieceUnchecked(2, 1);
+            engine_.ShiftPieceUnchecked(Well::Opponent, 1);
             break;
         case acMoveLeft:
-            engine_.ShiftPieceUnchecked(2, -1);
+            engine_.ShiftPieceUnchecked(Well::Opponent, -1);
             break;
         case acSlideRight:
             well.dropPending = true;
-            engine_.DropPiece(2, height);
+            engine_.DropPiece(Well::Opponent, height);
             well.dropPending = false;
-            engine_.ShiftPieceUnchecked(2, 1);
-            engine_.DropPiece(2, height);
+            engine_.ShiftPieceUnchecked(Well::Opponent, 1);
+            engine_.DropPiece(Well::Opponent, height);
             break;
         case acSlideLeft:
             well.dropPending = true;
-            engine_.DropPiece(2, height);
-            engine_.ShiftPieceUnchecked(2, -1);
+            engine_.DropPiece(Well::Opponent, height);
+            engine_.ShiftPieceUnchecked(Well::Opponent, -1);
             well.dropPending = false;
-            engine_.DropPiece(2, height);
+            engine_.DropPiece(Well::Opponent, height);
             break;
         case acDrop:
-            engine_.DropPiece(2, height);
+            engine_.DropPiece(Well::Opponent, height);
             break;
         case acStepDown:
-            engine_.DropPiece(2, 1);
+            engine_.DropPiece(Well::Opponent, 1);
             break;
         default:  // code 8: an action that does nothing
             break;
@@ -114,7 +114,7 @@ void OpponentReplay::ExecuteReplayAction()
         well.keyPresses += 1;
     }
     state_.queueIndex += 1;
-    painter_.DrawPiece(2);
+    painter_.DrawPiece(Well::Opponent);
 }
 
 void OpponentReplay::OnTimeMark()
@@ -122,7 +122,7 @@ void OpponentReplay::OnTimeMark()
     if (!timers_.TimerEnabled(Timer::ReplayPace))
         return;
     state_.marksWritten += 1;
-    const int32_t carriedOut = state_.Well(2).keyPresses;
+    const int32_t carriedOut = state_.WellOf(Well::Opponent).keyPresses;
     // The factor is a double and is computed as one; only the pace taken from it is
     // computed in extended precision.
     if (state_.actionsDecoded > 0 && state_.actionsDecoded != carriedOut)

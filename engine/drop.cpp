@@ -5,9 +5,9 @@
 
 namespace falblok {
 
-void Engine::DropPiece(int w, int32_t n)
+void Engine::DropPiece(Well w, int32_t n)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const int column = PieceColumn(w);
     int row = PieceRow(w);
     // No piece has its lowest block in matrix row 0, so this bound never stops one early.
@@ -31,19 +31,19 @@ void Engine::DropPiece(int w, int32_t n)
             return;
         }
         well.dropPending = false;
-        if (w == 1)
+        if (w == Well::Player)
             host_.AppendPlayerCode(acDrop);
     }
 
     well.rowsCleared += cleared;
     if (cleared >= 2) {
         well.rowsSent += cleared - 1;
-        if (w == 2) {
-            AddGarbageRows(1, cleared - 1);
+        if (w == Well::Opponent) {
+            AddGarbageRows(Well::Player, cleared - 1);
         } else {
             // Rows the replayed opponent already received in its own game are not sent again.
             const int32_t m = std::min<int32_t>(cleared - 1, well.rowsSent - state_.receivedByReplay);
-            AddGarbageRows(2, m);
+            AddGarbageRows(Well::Opponent, m);
         }
     }
     painter_.RedrawWell(w);
@@ -52,13 +52,13 @@ void Engine::DropPiece(int w, int32_t n)
     painter_.DrawPiece(w);
     if (PieceOverlaps(w))
         host_.EndGame(w);
-    if (w == 1)
+    if (w == Well::Player)
         host_.RefreshIndicators();
 }
 
-int Engine::LockAndClear(int w)
+int Engine::LockAndClear(Well w)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const int row = PieceRow(w);
     const int column = PieceColumn(w);
     ForEachBlock(well.piece, [&](int i, int j) {

@@ -17,37 +17,37 @@ public:
     Engine(GameState& state, EngineHost& host, WellPainter& painter);
 
     // Well and piece model.
-    [[nodiscard]] bool PieceFits(int w, int row, int column) const;
-    [[nodiscard]] bool PieceOverlaps(int w) const;
-    void AdjustSpawnRow(int w);
-    void TakeNextPiece(int w);
-    void RotatePiece(int w);
-    void ResetWell(int w);
+    [[nodiscard]] bool PieceFits(Well w, int row, int column) const;
+    [[nodiscard]] bool PieceOverlaps(Well w) const;
+    void AdjustSpawnRow(Well w);
+    void TakeNextPiece(Well w);
+    void RotatePiece(Well w);
+    void ResetWell(Well w);
     // New game, after both resets: hidden colour-129 cells below the opponent's floor.
     void LayHiddenFloorBand();
     // The replay's sideways move: no collision test, but refused when a block of the
     // piece would leave the 67 x 67 grids (only a foreign record can ask for that).
-    void ShiftPieceUnchecked(int w, int columns);
+    void ShiftPieceUnchecked(Well w, int columns);
 
     // Drop, lock and row clearing.
-    void DropPiece(int w, int32_t n);
-    int LockAndClear(int w);
+    void DropPiece(Well w, int32_t n);
+    int LockAndClear(Well w);
 
     // Garbage rows.
-    void AddGarbageRows(int w, int32_t n);
+    void AddGarbageRows(Well w, int32_t n);
     void RunGarbageGenerator(int32_t rate);
     // Rows the generator sends: the opponent's sent rows, the player's garbage.
     void DeliverGeneratorRows(int32_t rows);
     void ReplayReceivedRows(int32_t rows);
 
     // Cell position of the falling piece (pixel div BlockSize, truncating toward zero).
-    [[nodiscard]] int PieceRow(int w) const { return state_.Well(w).pieceY / state_.BlockSize; }
-    [[nodiscard]] int PieceColumn(int w) const { return state_.Well(w).pieceX / state_.BlockSize; }
+    [[nodiscard]] int PieceRow(Well w) const { return state_.WellOf(w).pieceY / state_.BlockSize; }
+    [[nodiscard]] int PieceColumn(Well w) const { return state_.WellOf(w).pieceX / state_.BlockSize; }
 
 private:
     [[nodiscard]] bool RowIsFull(const WellState& well, int row) const;
     void RemoveRow(WellState& well, int row);
-    void FillGarbageRows(int w, int32_t n);
+    void FillGarbageRows(Well w, int32_t n);
     void RecolourOpponentBand();
     // Sets both grids' cells of one row (columns 0..WellWidth-1) from another row.
     void CopyRow(WellState& well, int from, int to);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random_stream.h"
+#include "engine/well.h"
 #include "engine/well_state.h"
 
 namespace falblok {
@@ -45,8 +46,8 @@ struct GameState {
     int32_t actionsDecoded = 0;
     double tempoFactor = 0.84;
 
-    WellState& Well(int w) { return wells[static_cast<std::size_t>(w - 1)]; }
-    [[nodiscard]] const WellState& Well(int w) const { return wells[static_cast<std::size_t>(w - 1)]; }
+    WellState& WellOf(Well w) { return wells[IndexOf(w)]; }
+    [[nodiscard]] const WellState& WellOf(Well w) const { return wells[IndexOf(w)]; }
 };
 
 }  // namespace falblok

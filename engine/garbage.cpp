@@ -6,21 +6,21 @@
 
 namespace falblok {
 
-void Engine::AddGarbageRows(int w, int32_t n)
+void Engine::AddGarbageRows(Well w, int32_t n)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     bool topOut = false;
     if (n >= 1) {
-        if (w == 1) {
+        if (w == Well::Player) {
             // The lowest of the rows pushed out at the top decides the overflow.
             for (int c = 0; c < state_.WellWidth; ++c)
                 if (well.cells.at(n - 1, c) != 0)
                     topOut = true;
             // The falling piece rides up on the raised stack when it cannot fall n rows.
-            const int row = PieceRow(1);
-            const int column = PieceColumn(1);
+            const int row = PieceRow(Well::Player);
+            const int column = PieceColumn(Well::Player);
             int32_t i = 0;
-            while (i < n && PieceFits(1, row + 1 + i, column))
+            while (i < n && PieceFits(Well::Player, row + 1 + i, column))
                 ++i;
             if (i < n)
                 well.pieceY = std::max((row + i - n) * state_.BlockSize, -2 * state_.BlockSize);
@@ -30,17 +30,17 @@ void Engine::AddGarbageRows(int w, int32_t n)
             CopyRow(well, r + n, r);
         FillGarbageRows(w, n);
     }
-    if (w == 2 && state_.receivedByReplay > 0)
+    if (w == Well::Opponent && state_.receivedByReplay > 0)
         RecolourOpponentBand();
     painter_.RedrawWell(w);
     painter_.DrawPiece(w);
     if (topOut)
-        host_.EndGame(1);
+        host_.EndGame(Well::Player);
 }
 
-void Engine::FillGarbageRows(int w, int32_t n)
+void Engine::FillGarbageRows(Well w, int32_t n)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const Seed seed = RandomStream::GarbageOf(w);
     // One draw serves as many cells as it has bits up to its highest set bit; the
     // bits carry on across the rows of one call, and a draw of 0 is drawn again.
@@ -52,9 +52,9 @@ void Engine::FillGarbageRows(int w, int32_t n)
             if ((bits & 1u) != 0) {
                 well.cells.at(r, c) = 1;
                 well.colours.at(r, c) = GarbageColour;
-            } else if (w == 1) {
+            } else if (w == Well::Player) {
                 well.cells.at(r, c) = 0;
-            } else if (state_.receivedByReplay >= state_.Well(1).rowsSent) {
+            } else if (state_.receivedByReplay >= state_.WellOf(Well::Player).rowsSent) {
                 well.cells.at(r, c) = 0;
                 well.colours.at(r, c) = 0;
             } else {
@@ -70,8 +70,8 @@ void Engine::FillGarbageRows(int w, int32_t n)
 
 void Engine::RecolourOpponentBand()
 {
-    WellState& well = state_.Well(2);
-    const int32_t sent = state_.Well(1).rowsSent;
+    WellState& well = state_.WellOf(Well::Opponent);
+    const int32_t sent = state_.WellOf(Well::Player).rowsSent;
     const int32_t received = state_.receivedByReplay;
     const int height = state_.WellHeight;
     auto recolour = [&](int64_t lowest, int64_t highest, uint8_t from, uint8_t to) {
@@ -93,7 +93,7 @@ void Engine::RunGarbageGenerator(int32_t rate)
     const auto threeRate = static_cast<int32_t>(int64_t{3} * rate);
     const long double due = std::trunc(static_cast<long double>(threeRate)
                                        * (static_cast<long double>(state_.elapsedTime) * 24 * 6))
-        - state_.Well(2).rowsSent;
+        - state_.WellOf(Well::Opponent).rowsSent;
     if (due <= 0)
         return;
     int32_t amount = 3;
@@ -109,20 +109,20 @@ void Engine::RunGarbageGenerator(int32_t rate)
 
 void Engine::DeliverGeneratorRows(int32_t rows)
 {
-    state_.Well(2).rowsSent += rows;
-    AddGarbageRows(1, rows);
+    state_.WellOf(Well::Opponent).rowsSent += rows;
+    AddGarbageRows(Well::Player, rows);
 }
 
 void Engine::ReplayReceivedRows(int32_t rows)
 {
     state_.receivedByReplay += rows;
-    const int32_t sent = state_.Well(1).rowsSent;
+    const int32_t sent = state_.WellOf(Well::Player).rowsSent;
     const int64_t c = int64_t{state_.WellHeight} + state_.receivedByReplay - sent;
     if (c <= 0 || c > GridLast)
         return;
     // The oldest `rows` rows of the pending band are now received: their holes open.
     // A foreign record's code above 11 may reach above the grid; such rows are skipped.
-    WellState& well = state_.Well(2);
+    WellState& well = state_.WellOf(Well::Opponent);
     for (int64_t r = c - 1; r >= c - rows && r >= GridFirst; --r) {
         for (int col = 0; col < state_.WellWidth; ++col) {
             if (well.colours.at(static_cast<int>(r), col) == PendingColour) {
@@ -134,7 +134,7 @@ void Engine::ReplayReceivedRows(int32_t rows)
     if (state_.receivedByReplay > sent) {
         const int32_t m = std::min(rows, state_.receivedByReplay - sent);
         if (m > 0)
-            AddGarbageRows(2, m);
+            AddGarbageRows(Well::Opponent, m);
     }
 }
 

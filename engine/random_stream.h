@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/well.h"
+
 namespace falblok {
 
 // The five purposes a game draws random numbers for; each has its own 32-bit seed.
@@ -23,8 +25,8 @@ public:
     // Program start: every seed but the opponent's pieces takes the start seed.
     void SeedAtStart(uint32_t startSeed);
 
-    [[nodiscard]] static Seed PiecesOf(int well) { return well == 1 ? Seed::PlayerPieces : Seed::OpponentPieces; }
-    [[nodiscard]] static Seed GarbageOf(int well) { return well == 1 ? Seed::PlayerGarbage : Seed::OpponentGarbage; }
+    [[nodiscard]] static Seed PiecesOf(Well well) { return well == Well::Player ? Seed::PlayerPieces : Seed::OpponentPieces; }
+    [[nodiscard]] static Seed GarbageOf(Well well) { return well == Well::Player ? Seed::PlayerGarbage : Seed::OpponentGarbage; }
 
 private:
     static std::size_t Index(Seed seed) { return static_cast<std::size_t>(seed); }

@@ -10,9 +10,9 @@ Engine::Engine(GameState& state, EngineHost& host, WellPainter& painter)
 {
 }
 
-bool Engine::PieceFits(int w, int row, int column) const
+bool Engine::PieceFits(Well w, int row, int column) const
 {
-    const WellState& well = state_.Well(w);
+    const WellState& well = state_.WellOf(w);
     return EveryBlock(well.piece, [&](int i, int j) {
         // No test against the top: rows -2 and -1 are read like any other row.
         return row + i < state_.WellHeight && column + j >= 0 && column + j < state_.WellWidth
@@ -20,17 +20,17 @@ bool Engine::PieceFits(int w, int row, int column) const
     });
 }
 
-bool Engine::PieceOverlaps(int w) const
+bool Engine::PieceOverlaps(Well w) const
 {
-    const WellState& well = state_.Well(w);
+    const WellState& well = state_.WellOf(w);
     const int row = PieceRow(w);
     const int column = PieceColumn(w);
     return !EveryBlock(well.piece, [&](int i, int j) { return well.cells.at(row + i, column + j) == 0; });
 }
 
-void Engine::AdjustSpawnRow(int w)
+void Engine::AdjustSpawnRow(Well w)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const int top = FirstBlockRow(well.piece);
     if (well.pieceY < -top * state_.BlockSize)
         well.pieceY = 0;
@@ -38,10 +38,10 @@ void Engine::AdjustSpawnRow(int w)
         well.pieceY = -top * state_.BlockSize;
 }
 
-void Engine::TakeNextPiece(int w)
+void Engine::TakeNextPiece(Well w)
 {
-    WellState& well = state_.Well(w);
-    if (w == 1)
+    WellState& well = state_.WellOf(w);
+    if (w == Well::Player)
         state_.pieceSpawnTime = host_.Now();
     well.pieceY = 0;
     well.pieceX = (state_.WellWidth / 2 - 2) * state_.BlockSize;
@@ -62,9 +62,9 @@ void Engine::TakeNextPiece(int w)
         well.pieceColour = PieceKindColour(well.pieceKind);
 }
 
-void Engine::RotatePiece(int w)
+void Engine::RotatePiece(Well w)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const int32_t old = well.rotation;
     well.rotation = old >= 3 ? 0 : old + 1;
     well.piece = PieceShape(well.pieceKind, well.rotation);
@@ -95,9 +95,9 @@ void Engine::RotatePiece(int w)
     well.piece = PieceShape(well.pieceKind, old);
 }
 
-void Engine::ResetWell(int w)
+void Engine::ResetWell(Well w)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     well.cells.Fill(0);
     well.colours.Fill(0);
     // The floor row reaches one column past each wall; a 64-wide well's right end lies
@@ -122,16 +122,16 @@ void Engine::ResetWell(int w)
 
 void Engine::LayHiddenFloorBand()
 {
-    WellState& well = state_.Well(2);
+    WellState& well = state_.WellOf(Well::Opponent);
     const int columnEnd = std::min(state_.WellWidth + 1, GridLast);
     for (int r = state_.WellHeight; r <= GridLast; ++r)
         for (int c = GridFirst; c <= columnEnd; ++c)
             well.colours.at(r, c) = PendingColour;
 }
 
-void Engine::ShiftPieceUnchecked(int w, int columns)
+void Engine::ShiftPieceUnchecked(Well w, int columns)
 {
-    WellState& well = state_.Well(w);
+    WellState& well = state_.WellOf(w);
     const int32_t newX = well.pieceX + columns * state_.BlockSize;
     const int newColumn = newX / state_.BlockSize;
     const bool staysInTheGrids = EveryBlock(

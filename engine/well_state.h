@@ -17,7 +17,7 @@ inline constexpr uint8_t ExtraGarbageColour = 7;
 inline constexpr uint8_t PendingColour = 129;
 inline constexpr uint8_t FirstHiddenColour = 128;
 
-// Everything one well holds. Wells are numbered 1 (player) and 2 (opponent).
+// Everything one well holds.
 struct WellState {
     CellGrid cells;    // 0 empty, 1 occupied
     CellGrid colours;  // colour code per cell; meaningless where cells is 0

@@ -15,7 +15,7 @@ class ManualTimers final : public TimerPort, public MessagePoster {
 public:
     struct Posted {
         enum class Kind { GameOver, ReplayStep } kind;
-        int well = 0;
+        Well well = Well::Player;
     };
 
     void SetTimerEnabled(Timer timer, bool enabled) override { At(timer).enabled = enabled; }
@@ -25,8 +25,8 @@ public:
     // An enabled timer with an interval of 0 or below never ticks.
     [[nodiscard]] bool WouldTick(Timer timer) const { return At(timer).enabled && At(timer).interval > 0; }
 
-    void PostGameOver(int well) override { posted.push_back({Posted::Kind::GameOver, well}); }
-    void PostReplayStep() override { posted.push_back({Posted::Kind::ReplayStep, 0}); }
+    void PostGameOver(Well well) override { posted.push_back({Posted::Kind::GameOver, well}); }
+    void PostReplayStep() override { posted.push_back({Posted::Kind::ReplayStep}); }
 
     std::deque<Posted> posted;
 

@@ -11,10 +11,10 @@ namespace falblok {
 // A painter that draws nothing: the headless front end has no screen.
 class NullPainter final : public WellPainter {
 public:
-    void ErasePiece(int) override {}
-    void DrawPiece(int) override {}
-    void RedrawWell(int) override {}
-    void DrawPreview(int) override {}
+    void ErasePiece(Well) override {}
+    void DrawPiece(Well) override {}
+    void RedrawWell(Well) override {}
+    void DrawPreview(Well) override {}
 };
 
 // Results that go nowhere (no indicators, no top list, no statistics).

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/well.h"
+
 namespace falblok {
 
 enum class Timer { Gravity, TimeMark, ReplayPace };
@@ -23,8 +25,8 @@ protected:
 // Messages the window posts to itself; each is handled after the current handler returns.
 class MessagePoster {
 public:
-    // WM_GAME_OVER (user message + 3), lParam the well.
-    virtual void PostGameOver(int well) = 0;
+    // WM_GAME_OVER (user message + 3), lParam the well that topped out.
+    virtual void PostGameOver(Well well) = 0;
     // WM_REPLAY_STEP (user message + 5).
     virtual void PostReplayStep() = 0;
 

@@ -10,15 +10,15 @@ QPoint GameOverTextPosition(const GameState& state)
     return {(state.WellWidth - 8) / 2 * state.BlockSize, (state.WellHeight - 1) / 2 * state.BlockSize};
 }
 
-QString GameOverText(int well, bool playerWins)
+QString GameOverText(Well well, bool playerWins)
 {
-    const bool wellWins = (well == 1) == playerWins;
+    const bool wellWins = (well == Well::Player) == playerWins;
     return QString::fromLatin1(GameOverTexts[wellWins ? 1 : 0]);
 }
 
-QColor GameOverColour(int well)
+QColor GameOverColour(Well well)
 {
-    return well == 1 ? QColor(Qt::yellow) : QColor(Qt::red);
+    return well == Well::Player ? QColor(Qt::yellow) : QColor(Qt::red);
 }
 
 QFont GameOverFont()
@@ -30,7 +30,7 @@ QFont GameOverFont()
     return font;
 }
 
-void PaintGameOverText(QPainter& painter, const GameState& state, int well, bool playerWins, const QColor& areaColour)
+void PaintGameOverText(QPainter& painter, const GameState& state, Well well, bool playerWins, const QColor& areaColour)
 {
     const QFont font = GameOverFont();
     const QFontMetrics metrics(font);

@@ -22,10 +22,10 @@ inline constexpr std::array<const char*, 2> GameOverTexts{" LOOSER ", " WINNER "
 [[nodiscard]] QPoint GameOverTextPosition(const GameState& state);
 
 // The verdict of well 1 (the player) or 2 (the opponent).
-[[nodiscard]] QString GameOverText(int well, bool playerWins);
+[[nodiscard]] QString GameOverText(Well well, bool playerWins);
 
 // Yellow on the player's well, red on the opponent's.
-[[nodiscard]] QColor GameOverColour(int well);
+[[nodiscard]] QColor GameOverColour(Well well);
 
 // "Arial Black", 24 pixels, bold italic; the font system takes its nearest bold face
 // where that family is missing. Needs a QGuiApplication.
@@ -35,6 +35,6 @@ inline constexpr std::array<const char*, 2> GameOverTexts{" LOOSER ", " WINNER "
 // GameOverColour, top-left at GameOverTextPosition, on an opaque box of `areaColour`
 // (the paint area's own colour) so that it reads over the blocks. The window paints it
 // over the well until the well's next presentation.
-void PaintGameOverText(QPainter& painter, const GameState& state, int well, bool playerWins, const QColor& areaColour);
+void PaintGameOverText(QPainter& painter, const GameState& state, Well well, bool playerWins, const QColor& areaColour);
 
 }  // namespace falblok

@@ -29,20 +29,20 @@ void WellRenderer::ResetBuffers()
     const int b = state_.BlockSize;
     const int width = b * state_.WellWidth;
     const int height = b * state_.WellHeight;
-    for (int well = 1; well <= 2; ++well) {
-        ResizeBitmap(wellBuffers_[Index(well)], width, height);
+    for (const Well well : BothWells) {
+        ResizeBitmap(wellBuffers_[IndexOf(well)], width, height);
         BackgroundFill(well);
-        QImage& preview = previewBuffers_[Index(well)];
+        QImage& preview = previewBuffers_[IndexOf(well)];
         ResizeBitmap(preview, 4 * b, 4 * b);
         CopyRect(preview, 0, 0, tiles_.BackgroundTemplate(), 2 * b, 2 * b, 4 * b, 4 * b);
     }
 }
 
-void WellRenderer::ErasePiece(int well)
+void WellRenderer::ErasePiece(Well well)
 {
-    const WellState& state = state_.Well(well);
+    const WellState& state = state_.WellOf(well);
     const int b = state_.BlockSize;
-    QImage& buffer = wellBuffers_[Index(well)];
+    QImage& buffer = wellBuffers_[IndexOf(well)];
     ForEachBlockBottomUp(state.piece, [&](int i, int j) {
         const int x = state.pieceX + j * b;
         const int y = state.pieceY + i * b;
@@ -50,11 +50,11 @@ void WellRenderer::ErasePiece(int well)
     });
 }
 
-void WellRenderer::DrawPiece(int well)
+void WellRenderer::DrawPiece(Well well)
 {
-    const WellState& state = state_.Well(well);
+    const WellState& state = state_.WellOf(well);
     const int b = state_.BlockSize;
-    QImage& buffer = wellBuffers_[Index(well)];
+    QImage& buffer = wellBuffers_[IndexOf(well)];
     const QImage& tile = Tile(state.pieceColour);
     ForEachBlockBottomUp(state.piece, [&](int i, int j) {
         CopyRect(buffer, state.pieceX + j * b, state.pieceY + i * b, tile, 0, 0, b, b);
@@ -62,11 +62,11 @@ void WellRenderer::DrawPiece(int well)
     screen_.PresentWell(well);
 }
 
-void WellRenderer::RedrawWell(int well)
+void WellRenderer::RedrawWell(Well well)
 {
-    const WellState& state = state_.Well(well);
+    const WellState& state = state_.WellOf(well);
     const int b = state_.BlockSize;
-    QImage& buffer = wellBuffers_[Index(well)];
+    QImage& buffer = wellBuffers_[IndexOf(well)];
     BackgroundFill(well);
     for (int r = state_.WellHeight - 1; r >= 0; --r) {
         for (int c = state_.WellWidth - 1; c >= 0; --c) {
@@ -80,11 +80,11 @@ void WellRenderer::RedrawWell(int well)
     screen_.PresentWell(well);
 }
 
-void WellRenderer::DrawPreview(int well)
+void WellRenderer::DrawPreview(Well well)
 {
-    const WellState& state = state_.Well(well);
+    const WellState& state = state_.WellOf(well);
     const int b = state_.BlockSize;
-    QImage& preview = previewBuffers_[Index(well)];
+    QImage& preview = previewBuffers_[IndexOf(well)];
     const QImage& tile = Tile(state.pieceColour);
     for (int i = 3; i >= 0; --i) {
         for (int j = 3; j >= 0; --j) {
@@ -103,9 +103,9 @@ const QImage& WellRenderer::Tile(int colour) const
     return tiles_.BlockTiles()[static_cast<std::size_t>(colour)];
 }
 
-void WellRenderer::BackgroundFill(int well)
+void WellRenderer::BackgroundFill(Well well)
 {
-    QImage& buffer = wellBuffers_[Index(well)];
+    QImage& buffer = wellBuffers_[IndexOf(well)];
     CopyRect(buffer, 0, 0, tiles_.BackgroundTemplate(), 0, 0, buffer.width(), buffer.height());
 }
 

@@ -26,26 +26,25 @@ public:
     void ResetBuffers();
 
     // Restores the background under the falling piece's blocks; presents nothing.
-    void ErasePiece(int well) override;
+    void ErasePiece(Well well) override;
     // Copies tile pieceColour to every block of the falling piece, then presents the well.
-    void DrawPiece(int well) override;
+    void DrawPiece(Well well) override;
     // Background over the whole buffer, then the locked cells bottom row first, then
     // presents the well. Cells with a colour code from 128 up are hidden.
-    void RedrawWell(int well) override;
+    void RedrawWell(Well well) override;
     // The next piece with tile pieceColour over the preview's background, then presents
     // the preview.
-    void DrawPreview(int well) override;
+    void DrawPreview(Well well) override;
 
     // What the paint areas paint. Paint straight from these references: a kept copy
     // would make the next drawing request copy the whole buffer.
-    [[nodiscard]] const QImage& WellBuffer(int well) const { return wellBuffers_[Index(well)]; }
-    [[nodiscard]] const QImage& PreviewBuffer(int well) const { return previewBuffers_[Index(well)]; }
+    [[nodiscard]] const QImage& WellBuffer(Well well) const { return wellBuffers_[IndexOf(well)]; }
+    [[nodiscard]] const QImage& PreviewBuffer(Well well) const { return previewBuffers_[IndexOf(well)]; }
 
 private:
-    static std::size_t Index(int well) { return static_cast<std::size_t>(well - 1); }
     [[nodiscard]] const QImage& Tile(int colour) const;
     // Covers the whole WellBuffer with the BackgroundTemplate.
-    void BackgroundFill(int well);
+    void BackgroundFill(Well well);
 
     const GameState& state_;
     const SkinTiles& tiles_;

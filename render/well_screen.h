@@ -8,9 +8,9 @@ namespace falblok {
 class WellScreen {
 public:
     // The well's paint area (PB, PB2) shows WellBuffer(well) from now on.
-    virtual void PresentWell(int well) = 0;
+    virtual void PresentWell(Well well) = 0;
     // The preview paint area (NextPB, NextPB2) shows PreviewBuffer(well).
-    virtual void PresentPreview(int well) = 0;
+    virtual void PresentPreview(Well well) = 0;
 
 protected:
     ~WellScreen() = default;

@@ -83,8 +83,8 @@ void Indicators::RefreshIndicators()
     if (!(state_.elapsedTime > 0))
         return;
 
-    WellState& player = state_.Well(1);
-    const WellState& opponent = state_.Well(2);
+    WellState& player = state_.WellOf(Well::Player);
+    const WellState& opponent = state_.WellOf(Well::Opponent);
     Show(Label::L_Time, FormatMinutesSeconds(state_.elapsedTime));
     Show(Label::L_Cleared, QString::number(player.rowsCleared));
     Show(Label::L_Sended, QString::number(player.rowsSent));
@@ -110,7 +110,7 @@ void Indicators::RefreshIndicators()
 
 void Indicators::RefreshReplayedOpponent()
 {
-    WellState& opponent = state_.Well(2);
+    WellState& opponent = state_.WellOf(Well::Opponent);
     UpdateSpeedGauge(SpeedKind::Drop, Gauge::DropedBar2, opponent.piecesDropped, Label::L_MaxTm2, Label::L_MaxSpd2,
                      Label::L_KeySpd2, opponent.maxDropSpeedTime, opponent.maxDropSpeed);
     Show(Label::L_Sended2, QString::number(opponent.rowsSent));
@@ -125,7 +125,7 @@ void Indicators::RefreshGeneratorOpponent()
 {
     // The rows that the generator's imaginary pieces (E_AddRub per minute) would have
     // filled by now. The opponent's drop speed stays as the game's start set it.
-    WellState& opponent = state_.Well(2);
+    WellState& opponent = state_.WellOf(Well::Opponent);
     const int32_t fourRate = Product32(settings_.IntValue(NumEdit::E_AddRub), 4);
     const int32_t expected = RoundHalfEven(static_cast<long double>(fourRate) * state_.elapsedTime * HoursPerDay * MinutesPerHour
                                            / state_.WellWidth);

@@ -69,11 +69,9 @@ void RaceArchive(HeadlessSession& session, const QString& path)
 
 const char* EndedText(const Game& game)
 {
-    switch (game.LastGameOverReason()) {
-    case 1: return "well 1";
-    case 2: return "well 2";
-    default: return "none";
-    }
+    if (!game.LastGameOverReason())
+        return "none";
+    return *game.LastGameOverReason() == GameOverReason::PlayerOut ? "well 1" : "well 2";
 }
 
 void CheckKeys(const QString& keys, bool withOpponent)
@@ -147,8 +145,8 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
     }
 
     WriteRecord(session.game.PlayerRecord(), *outPath);
-    DumpWell(out, state, 1);
-    DumpWell(out, state, 2);
+    DumpWell(out, state, Well::Player);
+    DumpWell(out, state, Well::Opponent);
     char tempo[40];
     std::snprintf(tempo, sizeof tempo, "%.17g", state.tempoFactor);
     out << "receivedByReplay " << state.receivedByReplay << '\n'
@@ -191,8 +189,8 @@ int ReplayCommand(ArgumentList& arguments, QTextStream& out)
 
     session.ReplayToEnd();
     const GameState& state = session.game.State();
-    DumpWell(out, state, 2);
-    DumpWell(out, state, 1);
+    DumpWell(out, state, Well::Opponent);
+    DumpWell(out, state, Well::Player);
     out << "receivedByReplay " << state.receivedByReplay << '\n'
         << "ended " << EndedText(session.game) << '\n';
     return 0;

@@ -2,10 +2,10 @@
 
 namespace falblok::tool {
 
-void DumpWell(QTextStream& out, const GameState& state, int w)
+void DumpWell(QTextStream& out, const GameState& state, Well w)
 {
-    const WellState& well = state.Well(w);
-    out << "well " << w << '\n';
+    const WellState& well = state.WellOf(w);
+    out << "well " << static_cast<int>(w) << '\n';
     QString line;
     for (int r = 0; r < state.WellHeight; ++r) {
         line.clear();

@@ -11,6 +11,6 @@ namespace falblok::tool {
 // cell, the colour digit 0..7, '#' for a hidden colour (128 and above) and '?' for
 // anything else; then the piece and the counters, one "name value" line each. The
 // falling piece is not drawn into the rows.
-void DumpWell(QTextStream& out, const GameState& state, int well);
+void DumpWell(QTextStream& out, const GameState& state, Well well);
 
 }  // namespace falblok::tool

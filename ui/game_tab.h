@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <array>
 
+#include "engine/well.h"
 #include "ports/controls.h"
 #include "render/well_geometry.h"
 #include "ui/paint_area.h"
@@ -24,8 +25,8 @@ public:
 
     [[nodiscard]] QLabel* LabelOf(Label label) const { return labels_[static_cast<size_t>(label)]; }
     [[nodiscard]] QProgressBar* GaugeOf(Gauge gauge) const { return gauges_[static_cast<size_t>(gauge)]; }
-    [[nodiscard]] PaintArea* WellArea(int well) const { return wells_[static_cast<size_t>(well - 1)]; }
-    [[nodiscard]] PaintArea* PreviewArea(int well) const { return previews_[static_cast<size_t>(well - 1)]; }
+    [[nodiscard]] PaintArea* WellArea(Well well) const { return wells_[IndexOf(well)]; }
+    [[nodiscard]] PaintArea* PreviewArea(Well well) const { return previews_[IndexOf(well)]; }
 
     // Sizes the paint areas, their panels and the player's gauges to the well geometry.
     void SetWellSize(const WellGeometry& geometry);

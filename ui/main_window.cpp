@@ -28,7 +28,7 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
         WindowWidgets{this, pages_, gameTab_, settingsTab_, topListTab_, panels_[1], panels_[2], nameDialog_},
         folders_,
         [this](bool playerWins) {
-            for (int well : {1, 2}) {
+            for (const Well well : BothWells) {
                 PaintArea* area = gameTab_->WellArea(well);
                 const QColor areaColour = area->palette().color(QPalette::Window);
                 area->DrawOver([this, well, playerWins, areaColour](QPainter& painter) {
@@ -133,7 +133,7 @@ void MainWindow::BuildTiles(TileSizes sizes)
     const WellGeometry geometry = tiles_.BuildTiles(state, settings);
     renderer_->ResetBuffers();
     gameTab_->SetWellSize(geometry);
-    for (int well : {1, 2}) {
+    for (const Well well : BothWells) {
         gameTab_->WellArea(well)->SetBuffer(&renderer_->WellBuffer(well));
         gameTab_->PreviewArea(well)->SetBuffer(&renderer_->PreviewBuffer(well));
         gameTab_->WellArea(well)->Present();
@@ -164,12 +164,12 @@ void MainWindow::AppendStatistics()
     statsPage_->StatFG->ModelChanged();
 }
 
-void MainWindow::PresentWell(int well)
+void MainWindow::PresentWell(Well well)
 {
     gameTab_->WellArea(well)->Present();
 }
 
-void MainWindow::PresentPreview(int well)
+void MainWindow::PresentPreview(Well well)
 {
     gameTab_->PreviewArea(well)->update();
 }
@@ -181,7 +181,7 @@ bool MainWindow::event(QEvent* event)
         return true;
     }
     if (event->type() == WM_GAME_OVER) {
-        game_->OnGameOverMessage(static_cast<GameOverEvent*>(event)->Well());
+        game_->OnGameOverMessage(static_cast<GameOverEvent*>(event)->ToppedOut());
         return true;
     }
     if (event->type() == QEvent::StatusTip) {

@@ -60,13 +60,13 @@ protected:
 
 private:
     // WellPainter: the game draws through the renderer.
-    void ErasePiece(int well) override { renderer_->ErasePiece(well); }
-    void DrawPiece(int well) override { renderer_->DrawPiece(well); }
-    void RedrawWell(int well) override { renderer_->RedrawWell(well); }
-    void DrawPreview(int well) override { renderer_->DrawPreview(well); }
+    void ErasePiece(Well well) override { renderer_->ErasePiece(well); }
+    void DrawPiece(Well well) override { renderer_->DrawPiece(well); }
+    void RedrawWell(Well well) override { renderer_->RedrawWell(well); }
+    void DrawPreview(Well well) override { renderer_->DrawPreview(well); }
     // WellScreen
-    void PresentWell(int well) override;
-    void PresentPreview(int well) override;
+    void PresentWell(Well well) override;
+    void PresentPreview(Well well) override;
     // GameResults
     void RefreshIndicators() override { indicators_->RefreshIndicators(); }
     void ResetIndicators() override { indicators_->ResetForNewGame(); }

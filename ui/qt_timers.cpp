@@ -39,7 +39,7 @@ void QtTimers::SetTimerInterval(Timer timer, int32_t milliseconds)
     Apply(slot);
 }
 
-void QtTimers::PostGameOver(int well)
+void QtTimers::PostGameOver(Well well)
 {
     QCoreApplication::postEvent(target_, new GameOverEvent(well));
 }

@@ -16,11 +16,11 @@ inline const QEvent::Type WM_REPLAY_STEP = static_cast<QEvent::Type>(QEvent::Use
 
 class GameOverEvent final : public QEvent {
 public:
-    explicit GameOverEvent(int well) : QEvent(WM_GAME_OVER), well_(well) {}
-    [[nodiscard]] int Well() const { return well_; }
+    explicit GameOverEvent(Well well) : QEvent(WM_GAME_OVER), well_(well) {}
+    [[nodiscard]] Well ToppedOut() const { return well_; }
 
 private:
-    int well_;
+    Well well_;
 };
 
 // The three timers as precise QTimers, and the posted messages as events to `target`.
@@ -35,7 +35,7 @@ public:
     void SetTimerInterval(Timer timer, int32_t milliseconds) override;
     [[nodiscard]] int32_t TimerInterval(Timer timer) const override { return At(timer).interval; }
 
-    void PostGameOver(int well) override;
+    void PostGameOver(Well well) override;
     void PostReplayStep() override;
 
 private:

@@ -71,7 +71,7 @@ protected:
 TEST_F(GameOverResultsTest, aGameThatSentSixteenRowsEntersTheTableAndTheStatistics)
 {
     Play(5);
-    session.game.State().Well(1).rowsSent = 16;
+    session.game.State().WellOf(Well::Player).rowsSent = 16;
     session.ApplyToken('E');
     ASSERT_EQ(hub.tops.EntryCount(), 1);
     EXPECT_EQ(hub.tops.Entries()[0].cells[1], "Tester            ");
@@ -88,7 +88,7 @@ TEST_F(GameOverResultsTest, aGameThatSentSixteenRowsEntersTheTableAndTheStatisti
 TEST_F(GameOverResultsTest, fewerRowsSkipTheTableButNotTheStatistics)
 {
     Play(5);
-    session.game.State().Well(1).rowsSent = 3;
+    session.game.State().WellOf(Well::Player).rowsSent = 3;
     session.ApplyToken('E');
     EXPECT_EQ(hub.tops.EntryCount(), 0);
     EXPECT_FALSE(QFile::exists(TopFilePath(folder.path())));

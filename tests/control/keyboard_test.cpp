@@ -10,7 +10,7 @@ class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override { bench.NewGame(); }
     // The falling piece becomes an O (blocks in columns column+1..column+2) at `row`.
-    void PlaceO(int row, int column) { PlacePiece(bench.State(), 1, 1, 0, row, column); }
+    void PlaceO(int row, int column) { PlacePiece(bench.State(), Well::Player, 1, 0, row, column); }
     Engine& GameEngine() { return bench.session.game.GameEngine(); }
 
     GameBench bench;
@@ -19,15 +19,15 @@ protected:
 TEST_F(KeyboardTest, slideDropThenASidewaysMoveSlidesAndLocksWithOneCode)
 {
     // The O lands on an overhang, then slides right past it and down to the floor.
-    SetBottomRows(bench.State(), 1, {"....#.....", "..........", ".........."});
+    SetBottomRows(bench.State(), Well::Player, {"....#.....", "..........", ".........."});
     PlaceO(2, 3);
     const int dropped = bench.Player().piecesDropped;
     bench.Play("S");
     EXPECT_TRUE(bench.Player().dropPending);
-    EXPECT_EQ(GameEngine().PieceRow(1), 14);
+    EXPECT_EQ(GameEngine().PieceRow(Well::Player), 14);
     bench.Play("RL");  // the second key moves the next piece
     EXPECT_EQ(bench.Codes(), (std::vector<int>{acSlideRight, acMoveLeft}));
-    EXPECT_EQ(BottomRows(bench.State(), 1, 2), (std::vector<std::string>{".....44...", ".....44..."}));
+    EXPECT_EQ(BottomRows(bench.State(), Well::Player, 2), (std::vector<std::string>{".....44...", ".....44..."}));
     EXPECT_EQ(bench.Player().piecesDropped, dropped + 1);
     EXPECT_EQ(bench.Player().keyPresses, 3);
 }
@@ -38,12 +38,12 @@ TEST_F(KeyboardTest, slideDropAgainstAWallLocksWithTheDropCode)
     bench.Play("SL");
     EXPECT_EQ(bench.Codes(), std::vector<int>{acDrop});
     EXPECT_FALSE(bench.Player().dropPending);
-    EXPECT_EQ(BottomRows(bench.State(), 1, 1)[0], "44........");
+    EXPECT_EQ(BottomRows(bench.State(), Well::Player, 1)[0], "44........");
 }
 
 TEST_F(KeyboardTest, slideDropThatCompletesARowLocksAtOnce)
 {
-    SetBottomRows(bench.State(), 1, {"####..####"});
+    SetBottomRows(bench.State(), Well::Player, {"####..####"});
     PlaceO(2, 3);
     bench.Play("S");
     EXPECT_FALSE(bench.Player().dropPending);
@@ -121,7 +121,7 @@ TEST_F(KeyboardTest, escEndsTheGameAtOnce)
 TEST_F(KeyboardTest, lateCodeOfTheKeyThatToppedOutIsStillAppended)
 {
     // The piece cannot fall and locks at the top; the next one has no room.
-    SetBottomRows(bench.State(), 1, std::vector<std::string>(18, "#########."));
+    SetBottomRows(bench.State(), Well::Player, std::vector<std::string>(18, "#########."));
     bench.Play("C");
     EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.Codes(), std::vector<int>{acDrop});

@@ -76,15 +76,15 @@ TEST(Lifecycle, newPieceTakesItsFirstStepOneIntervalAfterItAppeared)
     GameBench bench;
     bench.NewGame();
     ManualClock& clock = bench.session.clock;
-    const int row = bench.session.game.GameEngine().PieceRow(1);
+    const int row = bench.session.game.GameEngine().PieceRow(Well::Player);
     clock.AdvanceMilliseconds(999);
     bench.session.WholeGravityTick();
-    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row);
+    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(Well::Player), row);
     clock.AdvanceMilliseconds(1);
     bench.session.WholeGravityTick();
-    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row + 1);
+    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(Well::Player), row + 1);
     bench.session.WholeGravityTick();  // no time passed, but the spawn time is still the old one
-    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(1), row + 2);
+    EXPECT_EQ(bench.session.game.GameEngine().PieceRow(Well::Player), row + 2);
     EXPECT_EQ(bench.Codes(), (std::vector<int>{acStepDown, acStepDown}));
     EXPECT_EQ(bench.results.refreshes, 3);
 }
@@ -108,10 +108,10 @@ TEST(Lifecycle, generatorRunsOnTheGravityTickUnlessTheOpponentIsAReplay)
     bench.NewGame(5, true);
     bench.State().elapsedTime = 30.0 / 86400.0;  // 9 rows due at 60 pieces per minute
     bench.session.WholeGravityTick();
-    EXPECT_EQ(bench.State().Well(2).rowsSent, 3);
+    EXPECT_EQ(bench.State().WellOf(Well::Opponent).rowsSent, 3);
     bench.session.form.SetChecked(CheckBox::CB_Rubb, false);
     bench.session.WholeGravityTick();
-    EXPECT_EQ(bench.State().Well(2).rowsSent, 3);
+    EXPECT_EQ(bench.State().WellOf(Well::Opponent).rowsSent, 3);
 }
 
 TEST(Lifecycle, timeMarkIsAppendedAndTheMarkTimerRestartsAtNew)
@@ -175,14 +175,14 @@ TEST(Lifecycle, escAfterTwentyRowsAgainstTenIsAWinThatGoesToTheTopList)
     GameBench bench;
     bench.NewGame();
     bench.Player().rowsSent = 20;
-    bench.State().Well(2).rowsSent = 10;
+    bench.State().WellOf(Well::Opponent).rowsSent = 10;
     bench.Play("E");
     EXPECT_EQ(bench.Status(), GameStatus::Over);
     EXPECT_EQ(bench.session.form.StatusPanel1(), "");
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
     EXPECT_EQ(bench.results.admissions, 1);
     EXPECT_EQ(bench.results.statistics, 1);
-    EXPECT_EQ(bench.session.game.LastGameOverReason(), 1);
+    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::PlayerOut);
     EXPECT_TRUE(bench.session.form.IsEnabled(Control::Button1));
 }
 
@@ -223,13 +223,13 @@ TEST(Lifecycle, secondGameOverRequestIsIgnoredAndOpponentTopOutArrivesPosted)
 {
     GameBench bench;
     bench.NewGame();
-    bench.session.game.EndGame(2);
+    bench.session.game.EndGame(Well::Opponent);
     EXPECT_EQ(bench.Status(), GameStatus::Running);  // posted, not yet handled
     bench.session.DeliverPosted();
-    EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
+    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::OpponentOut);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
-    bench.session.game.GameOver(1);
-    EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
+    bench.session.game.GameOver(GameOverReason::PlayerOut);
+    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::OpponentOut);
     EXPECT_EQ(bench.results.statistics, 1);
 }
 

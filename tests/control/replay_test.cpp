@@ -34,7 +34,7 @@ TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
     EXPECT_EQ(State().actionsDecoded, 7);
     EXPECT_EQ(State().marksRead, 1);
     bench.Play("OOOOOO");
-    EXPECT_EQ(State().Well(2).keyPresses, 6);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 6);
     EXPECT_EQ(State().receivedByReplay, 2);
     EXPECT_EQ(State().queueIndex, 7);
 
@@ -78,20 +78,20 @@ TEST_F(ReplayTest, recordStartingWithATimeMarkStopsTheReplayAtOnce)
     Race({0, 7, 7});
     bench.Play("O");
     EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
-    EXPECT_EQ(State().Well(2).keyPresses, 0);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 0);
     bench.Play("PP");  // resume enables it again; the next slice waits for the player's mark
     EXPECT_TRUE(Timers().TimerEnabled(Timer::ReplayPace));
     bench.Play("O");
-    EXPECT_EQ(State().Well(2).keyPresses, 0);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 0);
     bench.Play("MO");
-    EXPECT_EQ(State().Well(2).keyPresses, 1);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 1);
 }
 
 TEST_F(ReplayTest, replayEndsQuietlyAfterTheLastCodeOfAPartialPage)
 {
     Race(std::vector<uint8_t>(601, 8));
     bench.Play(std::string(601, 'O'));
-    EXPECT_EQ(State().Well(2).keyPresses, 601);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 601);
     bench.Play("M");
     bench.Play("O");
     EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
@@ -107,7 +107,7 @@ TEST_F(ReplayTest, secondGameWithTheSameEntryReplaysItFromTheStart)
     EXPECT_TRUE(State().replayRunning);
     bench.Play("O");
     EXPECT_EQ(State().actionsDecoded, 3);
-    EXPECT_EQ(State().Well(2).keyPresses, 1);
+    EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 1);
 }
 
 TEST_F(ReplayTest, opponentsTopOutEndsTheGameWhenThePostedMessageArrives)
@@ -116,7 +116,7 @@ TEST_F(ReplayTest, opponentsTopOutEndsTheGameWhenThePostedMessageArrives)
     for (int i = 0; i < 40 && bench.Status() == GameStatus::Running; ++i)
         bench.Play("O");
     EXPECT_EQ(bench.Status(), GameStatus::Over);
-    EXPECT_EQ(bench.session.game.LastGameOverReason(), 2);
+    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::OpponentOut);
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
     EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
 }
@@ -130,7 +130,7 @@ TEST_F(ReplayTest, foreignRecordCannotCarryThePieceOutOfTheGrid)
     Race(codes);
     while (Timers().TimerEnabled(Timer::ReplayPace) && bench.Status() == GameStatus::Running)
         bench.Play("OM");
-    EXPECT_GE(State().Well(2).pieceX / State().BlockSize, -3);
+    EXPECT_GE(State().WellOf(Well::Opponent).pieceX / State().BlockSize, -3);
 }
 
 // Recording a game and replaying it drives the same engine through the same entry
@@ -150,9 +150,9 @@ TEST(ReplayRoundTrip, replayedGameRebuildsThePlayersWell)
     replayed.NewGame(1);
     for (int i = 0; i < 400; ++i)
         replayed.Play("OM");
-    EXPECT_EQ(WellRows(replayed.State(), 2), WellRows(played.State(), 1));
-    EXPECT_EQ(replayed.State().Well(2).piecesDropped, played.State().Well(1).piecesDropped);
-    EXPECT_EQ(replayed.State().Well(2).rowsCleared, played.State().Well(1).rowsCleared);
+    EXPECT_EQ(WellRows(replayed.State(), Well::Opponent), WellRows(played.State(), Well::Player));
+    EXPECT_EQ(replayed.State().WellOf(Well::Opponent).piecesDropped, played.State().WellOf(Well::Player).piecesDropped);
+    EXPECT_EQ(replayed.State().WellOf(Well::Opponent).rowsCleared, played.State().WellOf(Well::Player).rowsCleared);
 }
 
 }  // namespace

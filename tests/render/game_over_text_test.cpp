@@ -36,10 +36,10 @@ TEST(GameOverText, sitsCentredForEightCellsAboveTheMiddleRowTruncatingTowardZero
 
 TEST(GameOverText, theWinnersWellSaysWinnerAndTheOtherLooser)
 {
-    EXPECT_EQ(GameOverText(1, true), " WINNER ");
-    EXPECT_EQ(GameOverText(2, true), " LOOSER ");
-    EXPECT_EQ(GameOverText(1, false), " LOOSER ");
-    EXPECT_EQ(GameOverText(2, false), " WINNER ");
+    EXPECT_EQ(GameOverText(Well::Player, true), " WINNER ");
+    EXPECT_EQ(GameOverText(Well::Opponent, true), " LOOSER ");
+    EXPECT_EQ(GameOverText(Well::Player, false), " LOOSER ");
+    EXPECT_EQ(GameOverText(Well::Opponent, false), " WINNER ");
 }
 
 class GameOverPaintTest : public testing::Test {
@@ -61,7 +61,7 @@ TEST_F(GameOverPaintTest, theVerdictsBoxHasItsTopLeftAtThePositionAndTheTextInTh
     const GameState state = Geometry(10, 20, 16);
     const QColor grey(128, 128, 128);
     const QColor area(0, 0, 255);
-    for (int well = 1; well <= 2; ++well) {
+    for (const Well well : BothWells) {
         QImage picture(160, 320, QImage::Format_RGB32);
         picture.fill(grey);
         QPainter painter(&picture);
@@ -75,7 +75,7 @@ TEST_F(GameOverPaintTest, theVerdictsBoxHasItsTopLeftAtThePositionAndTheTextInTh
         for (int y = 144; y < 144 + 40; ++y)
             for (int x = 16; x < 160; ++x)
                 textPixels += picture.pixelColor(x, y) == GameOverColour(well) ? 1 : 0;
-        EXPECT_GT(textPixels, 50) << "well " << well;
+        EXPECT_GT(textPixels, 50) << "well " << static_cast<int>(well);
     }
 }
 

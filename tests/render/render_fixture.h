@@ -31,8 +31,8 @@ namespace falblok::test {
 // Records every presentation as "well 1" or "preview 2".
 class RecordingScreen final : public WellScreen {
 public:
-    void PresentWell(int well) override { calls.push_back("well " + std::to_string(well)); }
-    void PresentPreview(int well) override { calls.push_back("preview " + std::to_string(well)); }
+    void PresentWell(Well well) override { calls.push_back("well " + std::to_string(static_cast<int>(well))); }
+    void PresentPreview(Well well) override { calls.push_back("preview " + std::to_string(static_cast<int>(well))); }
 
     std::vector<std::string> calls;
 };

@@ -22,8 +22,8 @@ protected:
         renderer.ResetBuffers();
     }
 
-    Rows Well(int w) const { return CellPicture(renderer.WellBuffer(w), tiles, state.BlockSize); }
-    Rows Preview(int w) const { return CellPicture(renderer.PreviewBuffer(w), tiles, state.BlockSize, 2); }
+    Rows WellPicture(Well w) const { return CellPicture(renderer.WellBuffer(w), tiles, state.BlockSize); }
+    Rows PreviewPicture(Well w) const { return CellPicture(renderer.PreviewBuffer(w), tiles, state.BlockSize, 2); }
 
     // Rows from `first` on replaced by `rows`.
     static Rows WellWith(int first, const Rows& rows)
@@ -42,14 +42,14 @@ protected:
 
 TEST_F(WellRendererTest, drawPaintsThePieceAndPresentsWhileEraseRestoresTheBackgroundSilently)
 {
-    PlacePiece(state, 2, 6, 0, 5, 3);  // ###. over .#..
-    renderer.DrawPiece(2);
-    EXPECT_EQ(Well(2), WellWith(6, {"...444....", "....4....."}));
-    EXPECT_EQ(Well(1), EmptyWell);
+    PlacePiece(state, Well::Opponent, 6, 0, 5, 3);  // ###. over .#..
+    renderer.DrawPiece(Well::Opponent);
+    EXPECT_EQ(WellPicture(Well::Opponent), WellWith(6, {"...444....", "....4....."}));
+    EXPECT_EQ(WellPicture(Well::Player), EmptyWell);
     EXPECT_EQ(screen.calls, Rows{"well 2"});
 
-    renderer.ErasePiece(2);
-    EXPECT_EQ(Well(2), EmptyWell);
+    renderer.ErasePiece(Well::Opponent);
+    EXPECT_EQ(WellPicture(Well::Opponent), EmptyWell);
     EXPECT_EQ(screen.calls, Rows{"well 2"});
 }
 
@@ -68,57 +68,57 @@ TEST_F(WellRendererTest, aPieceOutsideTheWellIsDrawnAndErasedOnlyWhereItLiesInsi
     };
     for (const auto& [kind, rotation, row, column, expected] : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << row << ", " << column);
-        PlacePiece(state, 1, kind, rotation, row, column);
-        renderer.DrawPiece(1);
-        EXPECT_EQ(Well(1), expected);
-        renderer.ErasePiece(1);
-        EXPECT_EQ(Well(1), EmptyWell);
+        PlacePiece(state, Well::Player, kind, rotation, row, column);
+        renderer.DrawPiece(Well::Player);
+        EXPECT_EQ(WellPicture(Well::Player), expected);
+        renderer.ErasePiece(Well::Player);
+        EXPECT_EQ(WellPicture(Well::Player), EmptyWell);
     }
 }
 
 TEST_F(WellRendererTest, redrawShowsTheLockedCellsButNotTheHiddenOnesAndPresents)
 {
-    PlacePiece(state, 1, 1, 0, 2, 2);
-    renderer.DrawPiece(1);  // a stale piece the redraw must cover
-    SetBottomRows(state, 1, {"0123456.7.", "pp.#######"});
-    state.Well(1).colours.at(19, 1) = FirstHiddenColour;
-    state.Well(1).colours.at(18, 7) = 3;  // the colour of an empty cell means nothing
+    PlacePiece(state, Well::Player, 1, 0, 2, 2);
+    renderer.DrawPiece(Well::Player);  // a stale piece the redraw must cover
+    SetBottomRows(state, Well::Player, {"0123456.7.", "pp.#######"});
+    state.WellOf(Well::Player).colours.at(19, 1) = FirstHiddenColour;
+    state.WellOf(Well::Player).colours.at(18, 7) = 3;  // the colour of an empty cell means nothing
     screen.calls.clear();
 
-    renderer.RedrawWell(1);
+    renderer.RedrawWell(Well::Player);
 
-    EXPECT_EQ(Well(1), WellWith(18, {"0123456.7.", "...6666666"}));
+    EXPECT_EQ(WellPicture(Well::Player), WellWith(18, {"0123456.7.", "...6666666"}));
     EXPECT_EQ(screen.calls, Rows{"well 1"});
 }
 
 TEST_F(WellRendererTest, thePreviewShowsTheNextPieceOverTheBackgroundTwoCellsIn)
 {
-    WellState& well = state.Well(1);
+    WellState& well = state.WellOf(Well::Player);
     well.nextPiece = PieceShape(5, 0);  // ..#. over ###.
     well.pieceColour = 2;
 
-    renderer.DrawPreview(1);
+    renderer.DrawPreview(Well::Player);
 
-    EXPECT_EQ(Preview(1), (Rows{"....", "..2.", "222.", "...."}));
-    EXPECT_EQ(Preview(2), (Rows{"....", "....", "....", "...."}));
+    EXPECT_EQ(PreviewPicture(Well::Player), (Rows{"....", "..2.", "222.", "...."}));
+    EXPECT_EQ(PreviewPicture(Well::Opponent), (Rows{"....", "....", "....", "...."}));
     EXPECT_EQ(screen.calls, Rows{"preview 1"});
 }
 
 TEST_F(WellRendererTest, resettingAfterARebuildLeavesOnlyTheBackgroundAtTheNewSize)
 {
-    SetBottomRows(state, 2, {"##########"});
-    renderer.RedrawWell(2);
-    state.Well(1).nextPiece = PieceShape(1, 0);
-    renderer.DrawPreview(1);
+    SetBottomRows(state, Well::Opponent, {"##########"});
+    renderer.RedrawWell(Well::Opponent);
+    state.WellOf(Well::Player).nextPiece = PieceShape(1, 0);
+    renderer.DrawPreview(Well::Player);
     screen.calls.clear();
 
     tiles.BuildTiles(state, TileSettings{16, 12, 8, BlockStyle::Flat});
     renderer.ResetBuffers();
 
-    for (int w = 1; w <= 2; ++w) {
+    for (const Well w : BothWells) {
         EXPECT_EQ(renderer.WellBuffer(w).size(), QSize(192, 128));
-        EXPECT_EQ(Well(w), Rows(8, "............"));
-        EXPECT_EQ(Preview(w), Rows(4, "...."));
+        EXPECT_EQ(WellPicture(w), Rows(8, "............"));
+        EXPECT_EQ(PreviewPicture(w), Rows(4, "...."));
     }
     EXPECT_TRUE(screen.calls.empty());
 }

@@ -42,8 +42,8 @@ struct GameTab {
     MemoryForm form;
     ManualClock clock;
     Indicators indicators{state, status, form, form, clock, QLocale::c()};
-    WellState& player = state.Well(1);
-    WellState& opponent = state.Well(2);
+    WellState& player = state.WellOf(Well::Player);
+    WellState& opponent = state.WellOf(Well::Opponent);
 };
 
 // Everything the indicators can write.

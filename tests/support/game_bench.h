@@ -25,7 +25,7 @@ struct GameBench {
 
     GameState& State() { return session.game.State(); }
     [[nodiscard]] GameStatus Status() const { return session.game.Status(); }
-    WellState& Player() { return State().Well(1); }
+    WellState& Player() { return State().WellOf(Well::Player); }
     std::vector<int> Codes();
 
     RecordingPainter painter;

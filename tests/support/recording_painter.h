@@ -11,15 +11,15 @@ namespace falblok::test {
 // Records every drawing request as "erase 1", "draw 2", "redraw 1" or "preview 2".
 class RecordingPainter final : public WellPainter {
 public:
-    void ErasePiece(int well) override { Log("erase", well); }
-    void DrawPiece(int well) override { Log("draw", well); }
-    void RedrawWell(int well) override { Log("redraw", well); }
-    void DrawPreview(int well) override { Log("preview", well); }
+    void ErasePiece(Well well) override { Log("erase", well); }
+    void DrawPiece(Well well) override { Log("draw", well); }
+    void RedrawWell(Well well) override { Log("redraw", well); }
+    void DrawPreview(Well well) override { Log("preview", well); }
 
     std::vector<std::string> calls;
 
 private:
-    void Log(const char* what, int well) { calls.push_back(std::string(what) + ' ' + std::to_string(well)); }
+    void Log(const char* what, Well well) { calls.push_back(std::string(what) + ' ' + std::to_string(static_cast<int>(well))); }
 };
 
 // Counts what a game hands on at refreshes and at its end.
@@ -40,13 +40,13 @@ public:
 class RecordingHost final : public EngineHost {
 public:
     void AppendPlayerCode(uint8_t code) override { codes.push_back(code); }
-    void EndGame(int well) override { topOuts.push_back(well); }
+    void EndGame(Well well) override { topOuts.push_back(well); }
     void RefreshIndicators() override { ++refreshes; }
     [[nodiscard]] bool ColourMode() const override { return colourMode; }
     [[nodiscard]] double Now() const override { return now; }
 
     std::vector<int> codes;
-    std::vector<int> topOuts;
+    std::vector<Well> topOuts;
     int refreshes = 0;
     bool colourMode = true;
     double now = 1000.0;

@@ -2,9 +2,9 @@
 
 namespace falblok::test {
 
-void SetBottomRows(GameState& state, int w, const std::vector<std::string>& rows)
+void SetBottomRows(GameState& state, Well w, const std::vector<std::string>& rows)
 {
-    WellState& well = state.Well(w);
+    WellState& well = state.WellOf(w);
     const int first = state.WellHeight - static_cast<int>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = first + static_cast<int>(i);
@@ -26,14 +26,14 @@ void SetBottomRows(GameState& state, int w, const std::vector<std::string>& rows
     }
 }
 
-std::vector<std::string> WellRows(const GameState& state, int w)
+std::vector<std::string> WellRows(const GameState& state, Well w)
 {
     return BottomRows(state, w, state.WellHeight);
 }
 
-std::vector<std::string> BottomRows(const GameState& state, int w, int count)
+std::vector<std::string> BottomRows(const GameState& state, Well w, int count)
 {
-    const WellState& well = state.Well(w);
+    const WellState& well = state.WellOf(w);
     std::vector<std::string> rows;
     for (int r = state.WellHeight - count; r < state.WellHeight; ++r) {
         std::string row;
@@ -55,9 +55,9 @@ std::vector<std::string> BottomRows(const GameState& state, int w, int count)
     return rows;
 }
 
-void PlacePiece(GameState& state, int w, int kind, int rotation, int row, int column)
+void PlacePiece(GameState& state, Well w, int kind, int rotation, int row, int column)
 {
-    WellState& well = state.Well(w);
+    WellState& well = state.WellOf(w);
     well.pieceKind = kind;
     well.rotation = rotation;
     well.piece = PieceShape(kind, rotation);
@@ -68,8 +68,8 @@ void PlacePiece(GameState& state, int w, int kind, int rotation, int row, int co
 
 void EngineBench::ResetWells()
 {
-    engine.ResetWell(1);
-    engine.ResetWell(2);
+    engine.ResetWell(Well::Player);
+    engine.ResetWell(Well::Opponent);
     engine.LayHiddenFloorBand();
     painter.calls.clear();
     host.codes.clear();

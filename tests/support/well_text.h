@@ -13,17 +13,17 @@ namespace falblok::test {
 // pending block (colour 129).
 
 // Lays `rows` at the bottom of well w: the last string is the well's bottom row.
-void SetBottomRows(GameState& state, int w, const std::vector<std::string>& rows);
+void SetBottomRows(GameState& state, Well w, const std::vector<std::string>& rows);
 
 // The well's rows 0..WellHeight-1 in the same notation (any other hidden colour is
 // 'h'); the falling piece is not included.
-std::vector<std::string> WellRows(const GameState& state, int w);
+std::vector<std::string> WellRows(const GameState& state, Well w);
 
 // The bottom `count` rows only.
-std::vector<std::string> BottomRows(const GameState& state, int w, int count);
+std::vector<std::string> BottomRows(const GameState& state, Well w, int count);
 
 // Makes the falling piece of well w the given kind and rotation at cell (row, column).
-void PlacePiece(GameState& state, int w, int kind, int rotation, int row, int column);
+void PlacePiece(GameState& state, Well w, int kind, int rotation, int row, int column);
 
 // An engine over its own state with recording ports: the fixture of the engine tests.
 struct EngineBench {

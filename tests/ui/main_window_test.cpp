@@ -77,13 +77,13 @@ TEST_F(MainWindowTest, f2StartsAGameAndArrowsMoveThePieceInTheWellsPicture)
     EXPECT_EQ(window->PageControl().currentWidget(), &window->GamePage());
 
     const GameState& state = State(*window);
-    const WellState& well = state.Well(1);
+    const WellState& well = state.WellOf(Well::Player);
     const int block = state.BlockSize;
-    const QImage before = window->Renderer().WellBuffer(1).copy();
+    const QImage before = window->Renderer().WellBuffer(Well::Player).copy();
     const int column = well.pieceX / block;
     Press(*window, Qt::Key_Left);
     ASSERT_EQ(well.pieceX / block, column - 1);
-    const QImage after = window->Renderer().WellBuffer(1);
+    const QImage after = window->Renderer().WellBuffer(Well::Player);
     // Every block of the piece moved one cell to the left in the picture.
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
@@ -113,15 +113,15 @@ TEST_F(MainWindowTest, pPausesAndResumesAndEscWritesTheVerdictsOverBothWells)
     EXPECT_EQ(window->GameControl().Status(), GameStatus::Over);
     const QPoint at = GameOverTextPosition(State(*window));
     const QRect text(at, QSize(8 * 16, 40));
-    const QImage player = window->GamePage().WellArea(1)->grab().toImage();
-    const QImage opponent = window->GamePage().WellArea(2)->grab().toImage();
+    const QImage player = window->GamePage().WellArea(Well::Player)->grab().toImage();
+    const QImage opponent = window->GamePage().WellArea(Well::Opponent)->grab().toImage();
     auto yellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 100; };
     auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(player, text, yellow), 30);  // " LOOSER " in yellow on the player's well
     EXPECT_GT(CountPixels(opponent, text, red), 30);   // " WINNER " in red on the opponent's
     // The next presentation shows the well alone.
-    const QImage again = window->GamePage().WellArea(1)->grab().toImage();
-    EXPECT_EQ(CountPixels(again, text, yellow), CountPixels(window->Renderer().WellBuffer(1), text, yellow));
+    const QImage again = window->GamePage().WellArea(Well::Player)->grab().toImage();
+    EXPECT_EQ(CountPixels(again, text, yellow), CountPixels(window->Renderer().WellBuffer(Well::Player), text, yellow));
 }
 
 // Answers the window's modal dialogs as the player would, while it lives: the name
@@ -161,7 +161,7 @@ private:
 void EndAGameThatEntersTheTopList(MainWindow& window)
 {
     Press(window, Qt::Key_F2);
-    window.GameControl().State().Well(1).rowsSent = 16;
+    window.GameControl().State().WellOf(Well::Player).rowsSent = 16;
     Press(window, Qt::Key_Escape);
 }
 
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseWaitsForTheNextGame)
     Press(*window, Qt::Key_Escape);
     Press(*window, Qt::Key_F2);
     EXPECT_EQ(State(*window).WellWidth, 64);
-    EXPECT_EQ(window->GamePage().WellArea(1)->width(), 64 * 16);
+    EXPECT_EQ(window->GamePage().WellArea(Well::Player)->width(), 64 * 16);
 }
 
 TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGameF2Starts)
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, aWellSizeTypedDuringAPauseAndCommittedByF2AppliesToTheGam
     Press(*window, Qt::Key_F2);  // the edit still has the focus
     EXPECT_EQ(window->GameControl().Status(), GameStatus::Running);
     EXPECT_EQ(State(*window).WellWidth, 12);
-    EXPECT_EQ(window->GamePage().WellArea(1)->width(), 12 * 16);
+    EXPECT_EQ(window->GamePage().WellArea(Well::Player)->width(), 12 * 16);
 }
 
 TEST_F(MainWindowTest, aControlsHintShowsInTheLastPanelOnOneLine)
@@ -388,11 +388,11 @@ TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
     auto window = OpenWindow();
     window->GamePage().E_ArcName->setText(Path("Data/Save/race.zrs"));
     window->GamePage().CB_ArcGame->setChecked(true);
-    const QImage before = window->Renderer().WellBuffer(2).copy();
+    const QImage before = window->Renderer().WellBuffer(Well::Opponent).copy();
     Press(*window, Qt::Key_F2);
     EXPECT_TRUE(State(*window).replayRunning);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return State(*window).Well(2).keyPresses >= 3; }, 3000));
-    EXPECT_NE(window->Renderer().WellBuffer(2), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return State(*window).WellOf(Well::Opponent).keyPresses >= 3; }, 3000));
+    EXPECT_NE(window->Renderer().WellBuffer(Well::Opponent), before);
 }
 
 }  // namespace
