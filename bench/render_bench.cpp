@@ -22,7 +22,8 @@ void BM_EraseAndDrawPiece(benchmark::State& run)
         run.SkipWithError(qPrintable(*error));
         return;
     }
-    tiles.BuildTiles(state, falblok::TileSettings{blockSize, 10, 20, falblok::BlockStyle::Raised});
+    state.BlockSize = blockSize;
+    tiles.BuildTiles(falblok::TileSettings{blockSize, 10, 20, falblok::BlockStyle::Raised});
     renderer.ResetBuffers();
     falblok::WellState& well = state.WellOf(falblok::Well::Player);
     well.piece = falblok::PieceShape(6, 0);

@@ -16,6 +16,12 @@ class Engine {
 public:
     Engine(GameState& state, EngineHost& host, WellPainter& painter);
 
+    // The wells' size in cells and the cells' size in pixels, for the next game (the
+    // window's tiles and the tool's options both set it here). The sizes must fit the
+    // 67 x 67 grids with the hidden rows and the spawn area: width and height 6..64,
+    // block 6..66, as the settings keep them.
+    void SetGeometry(int32_t blockSize, int32_t wellWidth, int32_t wellHeight);
+
     // Well and piece model.
     [[nodiscard]] bool PieceFits(Well w, int row, int column) const;
     [[nodiscard]] bool PieceOverlaps(Well w) const;

@@ -3,7 +3,18 @@
 
 #include <algorithm>
 
+#include "engine/check.h"
+
 namespace falblok {
+
+void Engine::SetGeometry(int32_t blockSize, int32_t wellWidth, int32_t wellHeight)
+{
+    FALBLOK_CHECK(blockSize >= 6 && blockSize <= 66);
+    FALBLOK_CHECK(wellWidth >= 6 && wellWidth <= 64 && wellHeight >= 6 && wellHeight <= 64);
+    state_.BlockSize = blockSize;
+    state_.WellWidth = wellWidth;
+    state_.WellHeight = wellHeight;
+}
 
 Engine::Engine(GameState& state, EngineHost& host, WellPainter& painter)
     : state_(state), host_(host), painter_(painter)

@@ -50,11 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = data[3];
 
     HeadlessSession session;
-    GameState& state = session.game.State();
-    // The settings a new game reads, and the geometry as the tile builder sets it.
-    state.WellWidth = width;
-    state.WellHeight = height;
-    state.BlockSize = block;
+    // The geometry as the window and the tool set it, and the settings a new game reads.
+    session.game.GameEngine().SetGeometry(block, width, height);
     session.form.SetIntValue(NumEdit::E_GWdt, width);
     session.form.SetIntValue(NumEdit::E_GHgt, height);
     session.form.SetIntValue(NumEdit::E_BlkSize, block);

@@ -70,9 +70,8 @@ std::optional<QString> SkinTiles::LoadSkin(const QString& path)
     return std::nullopt;
 }
 
-WellGeometry SkinTiles::BuildTiles(GameState& state, const TileSettings& settings)
+WellGeometry SkinTiles::BuildTiles(const TileSettings& settings)
 {
-    state.BlockSize = settings.blockSize;
     const int b = settings.blockSize;
 
     const int setLeft = settings.style == BlockStyle::Raised ? 0 : FlatSetLeft;
@@ -84,9 +83,6 @@ WellGeometry SkinTiles::BuildTiles(GameState& state, const TileSettings& setting
     const int specialLeft = (settings.style == BlockStyle::Raised ? FlatSetLeft : 0) + SkinCell * (SpecialTile - 1);
     ResizeBitmap(tiles_[SpecialTile], b, b);
     ScaleTile(tiles_[SpecialTile], skin_, 0, 0, specialLeft, 0, b);
-
-    state.WellHeight = settings.wellHeight;
-    state.WellWidth = settings.wellWidth;
 
     ResizeBitmap(background_, b * settings.wellWidth, b * settings.wellHeight);
     for (int f = 0; f < std::min(settings.wellWidth, BackgroundColumns); ++f)

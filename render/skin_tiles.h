@@ -67,14 +67,12 @@ public:
     // file, and the skin held before stays. Tiles are cut only by BuildTiles.
     [[nodiscard]] std::optional<QString> LoadSkin(const QString& path);
 
-    // Writes the settings' geometry into `state` (BlockSize first, WellHeight and
-    // WellWidth after the tiles), cuts tiles 0..7 at the block size from the block set
-    // of the style, and builds the BackgroundTemplate of the well size from the skin's
+    // Cuts tiles 0..7 at the block size from the block set of the style, and builds the BackgroundTemplate of the well size from the skin's
     // background cells (a well wider than 12 or taller than 22 cells keeps black there).
     // Before any skin was loaded the tiles and the background are black. Returns the
     // pixel sizes of the window's well controls. The back buffers are sized and
     // cleared afterwards by WellRenderer::ResetBuffers.
-    WellGeometry BuildTiles(GameState& state, const TileSettings& settings);
+    WellGeometry BuildTiles(const TileSettings& settings);
 
     [[nodiscard]] const QImage& SkinBitmap() const { return skin_; }
     [[nodiscard]] const std::array<QImage, BlockTileCount>& BlockTiles() const { return tiles_; }

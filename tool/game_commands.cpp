@@ -40,14 +40,11 @@ bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry
     return true;
 }
 
-// The settings a new game reads, as the window would hold them; the geometry goes
-// straight into the game state, as the tile builder puts it there.
+// The geometry, set as the window sets it with its tiles, and the settings a new game
+// reads, as the window would hold them.
 void ApplyGeometry(HeadlessSession& session, const Geometry& geometry)
 {
-    GameState& state = session.game.State();
-    state.WellWidth = geometry.width;
-    state.WellHeight = geometry.height;
-    state.BlockSize = geometry.block;
+    session.game.GameEngine().SetGeometry(geometry.block, geometry.width, geometry.height);
     session.form.SetIntValue(NumEdit::E_GWdt, geometry.width);
     session.form.SetIntValue(NumEdit::E_GHgt, geometry.height);
     session.form.SetIntValue(NumEdit::E_BlkSize, geometry.block);

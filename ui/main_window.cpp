@@ -130,7 +130,8 @@ void MainWindow::BuildTiles(TileSizes sizes)
     } else {
         geometryPending_ = false;
     }
-    const WellGeometry geometry = tiles_.BuildTiles(state, settings);
+    game_->GameEngine().SetGeometry(settings.blockSize, settings.wellWidth, settings.wellHeight);
+    const WellGeometry geometry = tiles_.BuildTiles(settings);
     renderer_->ResetBuffers();
     gameTab_->SetWellSize(geometry);
     for (const Well well : BothWells) {

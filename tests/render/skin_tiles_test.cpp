@@ -44,12 +44,11 @@ protected:
 
     WellGeometry Build(int blockSize, int width, int height, BlockStyle style)
     {
-        return tiles.BuildTiles(state, TileSettings{blockSize, width, height, style});
+        return tiles.BuildTiles(TileSettings{blockSize, width, height, style});
     }
 
     QTemporaryDir folder;
     SkinTiles tiles;
-    GameState state;
 };
 
 TEST_F(SkinTilesTest, tilesAndBackgroundKeepTheCellsCornersAndEdgesAtEveryBlockSize)
@@ -116,13 +115,10 @@ TEST_F(SkinTilesTest, wellCellsBeyondTheSkinsTwelveColumnsAndTwentyTwoRowsStayBl
     }
 }
 
-TEST_F(SkinTilesTest, buildingSetsTheGeometryAndGivesTheSizesOfTheWindowsControls)
+TEST_F(SkinTilesTest, buildingGivesTheSizesOfTheTilesAndOfTheWindowsControls)
 {
     const WellGeometry geometry = Build(24, 12, 18, BlockStyle::Flat);
 
-    EXPECT_EQ(state.BlockSize, 24);
-    EXPECT_EQ(state.WellWidth, 12);
-    EXPECT_EQ(state.WellHeight, 18);
     EXPECT_EQ(tiles.BlockTiles()[3].size(), QSize(24, 24));
     EXPECT_EQ(tiles.BackgroundTemplate().size(), QSize(288, 432));
     EXPECT_EQ(geometry.well, QSize(288, 432));

@@ -18,8 +18,17 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(tiles.LoadSkin(WriteBmp(folder, "skin.bmp", SyntheticSkin())), std::nullopt);
-        tiles.BuildTiles(state, TileSettings{24, 10, 20, BlockStyle::Raised});
+        SetGeometry(24, 10, 20, BlockStyle::Raised);
         renderer.ResetBuffers();
+    }
+
+    // The geometry as the window sets it: into the game state, then the tiles.
+    void SetGeometry(int blockSize, int width, int height, BlockStyle style)
+    {
+        state.BlockSize = blockSize;
+        state.WellWidth = width;
+        state.WellHeight = height;
+        tiles.BuildTiles(TileSettings{blockSize, width, height, style});
     }
 
     Rows WellPicture(Well w) const { return CellPicture(renderer.WellBuffer(w), tiles, state.BlockSize); }
@@ -112,7 +121,7 @@ TEST_F(WellRendererTest, resettingAfterARebuildLeavesOnlyTheBackgroundAtTheNewSi
     renderer.DrawPreview(Well::Player);
     screen.calls.clear();
 
-    tiles.BuildTiles(state, TileSettings{16, 12, 8, BlockStyle::Flat});
+    SetGeometry(16, 12, 8, BlockStyle::Flat);
     renderer.ResetBuffers();
 
     for (const Well w : BothWells) {

@@ -27,12 +27,7 @@ void PlacePiece(GameState& state, Well w, int kind, int rotation, int row, int c
 
 // An engine over its own state with recording ports: the fixture of the engine tests.
 struct EngineBench {
-    explicit EngineBench(int width = 10, int height = 20, int block = 16)
-    {
-        state.WellWidth = width;
-        state.WellHeight = height;
-        state.BlockSize = block;
-    }
+    explicit EngineBench(int width = 10, int height = 20, int block = 16) { engine.SetGeometry(block, width, height); }
     // Both wells reset as a new game lays them out, the drawing log emptied.
     void ResetWells();
 
