@@ -174,7 +174,7 @@ void ReplayRecord(benchmark::State& state, const GameRecord& record, int32_t wid
         session->game.NewGameClicked();
         state.ResumeTiming();
         session->ReplayToEnd();
-        codes += session->game.State().actionsDecoded + session->game.State().marksRead;
+        codes += session->game.Replay().ActionsDecoded() + session->game.Replay().MarksRead();
         toppedOut = session->GameOverTookEffect();
     }
     state.SetItemsProcessed(codes);

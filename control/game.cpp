@@ -55,27 +55,22 @@ void Game::NewGameClicked()
         well.maxSendSpeed = 0;
         well.maxSendSpeedTime = 0;
     }
-    state_.marksWritten = 0;
-    state_.marksRead = 0;
     engine_.LayHiddenFloorBand();
 
     state_.gameWidth = state_.WellWidth;
     state_.seedRepeated = form.Checked(CheckBox::CB_LastG);
-    replay_.Restart();
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
     timers.SetTimerInterval(Timer::Gravity, form.IntValue(NumEdit::E_Interval));
     ResetOpponentSpeed();
     ports_.results.ResetIndicators();
-    state_.actionQueue.clear();
     state_.gravityInterval = timers.TimerInterval(Timer::Gravity) / static_cast<double>(MillisecondsPerDay);
     // Setting the interval twice restarts the time-mark timer's period: the first time mark comes
     // one full period after this moment, also when New interrupts a running game.
-    state_.markInterval = timers.TimerInterval(Timer::TimeMark);
-    timers.SetTimerInterval(Timer::TimeMark, state_.markInterval - 10);
-    timers.SetTimerInterval(Timer::TimeMark, state_.markInterval);
-    state_.tempoFactor = 0.84;
-    state_.actionsDecoded = 0;
+    const int32_t markInterval = timers.TimerInterval(Timer::TimeMark);
+    timers.SetTimerInterval(Timer::TimeMark, markInterval - 10);
+    timers.SetTimerInterval(Timer::TimeMark, markInterval);
+    replay_.Restart(markInterval);
     timers.SetTimerInterval(Timer::ReplayPace, 20);
     state_.startTime = ports_.clock.NowDays();
     SetPlaying(true);

@@ -10,27 +10,33 @@ OpponentReplay::OpponentReplay(GameState& state, Engine& engine, WellPainter& pa
 {
 }
 
-void OpponentReplay::Restart()
+void OpponentReplay::Restart(int32_t markInterval)
 {
-    state_.queueIndex = -1;
     cursor_.Reset();
+    actionQueue_.clear();
+    queueIndex_ = -1;
+    marksWritten_ = 0;
+    marksRead_ = 0;
+    actionsDecoded_ = 0;
+    tempoFactor_ = 0.84;
+    markInterval_ = markInterval;
 }
 
 bool OpponentReplay::SliceUsedUp() const
 {
-    return state_.queueIndex >= static_cast<int64_t>(state_.actionQueue.size());
+    return queueIndex_ >= static_cast<int64_t>(actionQueue_.size());
 }
 
 void OpponentReplay::ReplayStep()
 {
     if (SliceUsedUp()) {
-        if (state_.marksWritten < state_.marksRead)
+        if (marksWritten_ < marksRead_)
             return;  // the player's game has not reached the time of the next slice yet
-        state_.queueIndex = -1;
+        queueIndex_ = -1;
     }
-    if (state_.queueIndex < 0) {
+    if (queueIndex_ < 0) {
         DecodeSlice();
-        if (state_.actionQueue.empty()) {
+        if (actionQueue_.empty()) {
             timers_.SetTimerEnabled(Timer::ReplayPace, false);
             return;
         }
@@ -40,30 +46,30 @@ void OpponentReplay::ReplayStep()
 
 void OpponentReplay::DecodeSlice()
 {
-    state_.actionQueue.clear();
-    state_.queueIndex = 0;
+    actionQueue_.clear();
+    queueIndex_ = 0;
     int32_t garbage = 0;
     while (!cursor_.Exhausted(record_)) {
         const uint8_t code = cursor_.Next(record_);
         if (code == acTimeMark) {
-            state_.marksRead += 1;
+            marksRead_ += 1;
             break;
         }
         if (code > acGarbage)
             ++garbage;
-        state_.actionsDecoded += 1;
-        state_.actionQueue.push_back(code);
+        actionsDecoded_ += 1;
+        actionQueue_.push_back(code);
     }
-    if (state_.actionQueue.empty()) {
+    if (actionQueue_.empty()) {
         timers_.SetTimerEnabled(Timer::ReplayPace, false);
         return;
     }
-    const auto moving = static_cast<int64_t>(state_.actionQueue.size()) - garbage;
+    const auto moving = static_cast<int64_t>(actionQueue_.size()) - garbage;
     // A slice of garbage codes only has no moving action to pace by: it keeps the
     // previous interval. Extended precision makes 3000 x 0.84 / 6 come out as 419.
     if (moving > 0) {
-        const long double interval = std::trunc(static_cast<long double>(state_.markInterval)
-                                                * static_cast<long double>(state_.tempoFactor) / moving);
+        const long double interval = std::trunc(static_cast<long double>(markInterval_)
+                                                * static_cast<long double>(tempoFactor_) / moving);
         // Never below 1 ms: a zero interval would make the timer spin.
         timers_.SetTimerInterval(Timer::ReplayPace, interval < 1 ? 1 : static_cast<int32_t>(interval));
     }
@@ -72,7 +78,7 @@ void OpponentReplay::DecodeSlice()
 void OpponentReplay::ExecuteReplayAction()
 {
     painter_.ErasePiece(Well::Opponent);
-    const uint8_t code = state_.actionQueue[static_cast<size_t>(state_.queueIndex)];
+    const uint8_t code = actionQueue_[static_cast<size_t>(queueIndex_)];
     WellState& well = state_.WellOf(Well::Opponent);
     const int32_t height = state_.WellHeight;
     if (code > acGarbage) {
@@ -113,7 +119,7 @@ void OpponentReplay::ExecuteReplayAction()
         }
         well.keyPresses += 1;
     }
-    state_.queueIndex += 1;
+    queueIndex_ += 1;
     painter_.DrawPiece(Well::Opponent);
 }
 
@@ -121,14 +127,14 @@ void OpponentReplay::OnTimeMark()
 {
     if (!timers_.TimerEnabled(Timer::ReplayPace))
         return;
-    state_.marksWritten += 1;
+    marksWritten_ += 1;
     const int32_t carriedOut = state_.WellOf(Well::Opponent).keyPresses;
     // The factor is a double and is computed as one; only the pace taken from it is
     // computed in extended precision.
-    if (state_.actionsDecoded > 0 && state_.actionsDecoded != carriedOut)
-        state_.tempoFactor = carriedOut * state_.tempoFactor / state_.actionsDecoded;
+    if (actionsDecoded_ > 0 && actionsDecoded_ != carriedOut)
+        tempoFactor_ = carriedOut * tempoFactor_ / actionsDecoded_;
     if (SliceUsedUp())
-        state_.queueIndex = -1;
+        queueIndex_ = -1;
 }
 
 }  // namespace falblok

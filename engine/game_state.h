@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/random_stream.h"
 #include "engine/well.h"
@@ -33,18 +32,9 @@ struct GameState {
     double pieceSpawnTime = 0;  // when the player's falling piece came into play
     double gravityInterval = 0;
 
-    int32_t markInterval = 3000;  // ms between time marks
     int32_t opponentSpeed = 0;    // generator speed credited to the opponent
     bool seedRepeated = false;    // the game number was repeated on purpose
     int32_t gameWidth = 10;       // WellWidth when the game started
-
-    // Opponent replay: the codes of the current slice and where it stands.
-    std::vector<uint8_t> actionQueue;
-    int32_t queueIndex = -1;  // -1: decode the next slice first
-    int32_t marksWritten = 0;
-    int32_t marksRead = 0;
-    int32_t actionsDecoded = 0;
-    double tempoFactor = 0.84;
 
     WellState& WellOf(Well w) { return wells[IndexOf(w)]; }
     [[nodiscard]] const WellState& WellOf(Well w) const { return wells[IndexOf(w)]; }

@@ -24,10 +24,9 @@ void HeadlessSession::DeliverPosted()
 
 void HeadlessSession::ReplayToEnd()
 {
-    const GameState& state = game.State();
     OpponentReplay& replay = game.Replay();
     while (!GameOverTookEffect()) {
-        if (state.queueIndex < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
+        if (replay.QueueIndex() < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
             if (replay.RecordExhausted())
                 break;
             replay.DecodeSlice();

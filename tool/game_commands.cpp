@@ -145,12 +145,12 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
     DumpWell(out, state, Well::Player);
     DumpWell(out, state, Well::Opponent);
     char tempo[40];
-    std::snprintf(tempo, sizeof tempo, "%.17g", state.tempoFactor);
+    std::snprintf(tempo, sizeof tempo, "%.17g", session.game.Replay().TempoFactor());
     out << "receivedByReplay " << state.receivedByReplay << '\n'
-        << "marksWritten " << state.marksWritten << '\n'
-        << "marksRead " << state.marksRead << '\n'
-        << "actionsDecoded " << state.actionsDecoded << '\n'
-        << "queueIndex " << state.queueIndex << '\n'
+        << "marksWritten " << session.game.Replay().MarksWritten() << '\n'
+        << "marksRead " << session.game.Replay().MarksRead() << '\n'
+        << "actionsDecoded " << session.game.Replay().ActionsDecoded() << '\n'
+        << "queueIndex " << session.game.Replay().QueueIndex() << '\n'
         << "tempoFactor " << tempo << '\n'
         << "timer3 " << (session.timers.TimerEnabled(Timer::ReplayPace) ? "on" : "off") << '\n'
         << "timer3Interval " << session.timers.TimerInterval(Timer::ReplayPace) << '\n'

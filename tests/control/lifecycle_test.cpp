@@ -120,8 +120,8 @@ TEST(Lifecycle, timeMarkIsAppendedAndTheMarkTimerRestartsAtNew)
     bench.NewGame();
     bench.Play("MM");
     EXPECT_EQ(bench.Codes(), (std::vector<int>{acTimeMark, acTimeMark}));
-    EXPECT_EQ(bench.State().marksWritten, 0);  // counted only while a replay runs
-    EXPECT_EQ(bench.State().markInterval, 3000);
+    EXPECT_EQ(bench.session.game.Replay().MarksWritten(), 0);  // counted only while a replay runs
+    EXPECT_EQ(bench.session.game.Replay().MarkInterval(), 3000);
 }
 
 TEST(Lifecycle, pauseKeepsThePlayingTimeAndResumeGoesOnFromIt)

@@ -18,6 +18,7 @@ protected:
         bench.NewGame();
     }
     GameState& State() { return bench.State(); }
+    const OpponentReplay& Replay() { return bench.session.game.Replay(); }
     ManualTimers& Timers() { return bench.session.timers; }
 
     GameBench bench;
@@ -31,21 +32,21 @@ TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
     EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 20);
     bench.Play("O");
     EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 419);  // 3000 x 0.84 / 6 in extended precision
-    EXPECT_EQ(State().actionsDecoded, 7);
-    EXPECT_EQ(State().marksRead, 1);
+    EXPECT_EQ(Replay().ActionsDecoded(), 7);
+    EXPECT_EQ(Replay().MarksRead(), 1);
     bench.Play("OOOOOO");
     EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 6);
     EXPECT_EQ(State().receivedByReplay, 2);
-    EXPECT_EQ(State().queueIndex, 7);
+    EXPECT_EQ(Replay().QueueIndex(), 7);
 
     bench.Play("O");  // the slice is used up and the player has no mark yet: nothing moves
-    EXPECT_EQ(State().queueIndex, 7);
+    EXPECT_EQ(Replay().QueueIndex(), 7);
     bench.Play("M");
-    EXPECT_EQ(State().marksWritten, 1);
-    EXPECT_DOUBLE_EQ(State().tempoFactor, 0.84 * 6 / 7);
-    EXPECT_EQ(State().queueIndex, -1);
+    EXPECT_EQ(Replay().MarksWritten(), 1);
+    EXPECT_DOUBLE_EQ(Replay().TempoFactor(), 0.84 * 6 / 7);
+    EXPECT_EQ(Replay().QueueIndex(), -1);
     bench.Play("O");
-    EXPECT_EQ(State().actionsDecoded, 8);
+    EXPECT_EQ(Replay().ActionsDecoded(), 8);
     EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 2159);  // trunc(3000 x 0.72)
 }
 
@@ -95,7 +96,7 @@ TEST_F(ReplayTest, replayEndsQuietlyAfterTheLastCodeOfAPartialPage)
     bench.Play("M");
     bench.Play("O");
     EXPECT_FALSE(Timers().TimerEnabled(Timer::ReplayPace));
-    EXPECT_EQ(State().actionsDecoded, 601);
+    EXPECT_EQ(Replay().ActionsDecoded(), 601);
     EXPECT_EQ(bench.Status(), GameStatus::Running);
 }
 
@@ -106,7 +107,7 @@ TEST_F(ReplayTest, secondGameWithTheSameEntryReplaysItFromTheStart)
     bench.NewGame();
     EXPECT_TRUE(State().replayRunning);
     bench.Play("O");
-    EXPECT_EQ(State().actionsDecoded, 3);
+    EXPECT_EQ(Replay().ActionsDecoded(), 3);
     EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 1);
 }
 
