@@ -8,7 +8,8 @@ Game::Game(const GamePorts& ports)
     : ports_(ports),
       engine_(state_, *this, ports.painter),
       replay_(state_, engine_, ports.painter, ports.timers, opponentRecord_),
-      keys_(*this)
+      keys_(*this, KeyTargets{state_, engine_, playerRecord_, ports.painter, ports.settings, ports.messages,
+                              ports.window})
 {
 }
 
@@ -20,25 +21,23 @@ void Game::SeedFromClock()
 void Game::ChooseSeeds()
 {
     RandomStream& random = state_.random;
-    FormPort& form = ports_.form;
-    if (form.Checked(CheckBox::CB_LastG))
-        random.Set(Seed::PlayerPieces, static_cast<uint32_t>(form.IntValue(NumEdit::E_GSeed)));
+    if (ports_.settings.Checked(CheckBox::CB_LastG))
+        random.Set(Seed::PlayerPieces, static_cast<uint32_t>(ports_.settings.IntValue(NumEdit::E_GSeed)));
     else  // the number of the game about to start: where the stream stopped last game
-        form.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(random.Get(Seed::PlayerPieces)));
+        ports_.settings.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(random.Get(Seed::PlayerPieces)));
     random.Set(Seed::PlayerGarbage, random.Get(Seed::PlayerPieces));
 }
 
 void Game::NewGameClicked()
 {
-    FormPort& form = ports_.form;
     TimerPort& timers = ports_.timers;
-    form.ShowGamePage();
-    form.SetStatusPanel1(QStringLiteral("Game"));
+    ports_.window.ShowGamePage();
+    ports_.messages.SetStatusPanel1(QStringLiteral("Game"));
     ChooseSeeds();
     playerRecord_.Clear();
     playerRecord_.SetSeed(static_cast<int32_t>(state_.random.Get(Seed::PlayerPieces)));
 
-    state_.replayRunning = ChooseOpponentRecord(form.Checked(CheckBox::CB_ArcGame), form.Text(TextEdit::E_ArcName),
+    state_.replayRunning = ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame), ports_.settings.Text(TextEdit::E_ArcName),
                                                 opponentRecord_);
     if (state_.replayRunning) {
         const auto seed = static_cast<uint32_t>(opponentRecord_.Seed());
@@ -58,10 +57,10 @@ void Game::NewGameClicked()
     engine_.LayHiddenFloorBand();
 
     state_.gameWidth = state_.WellWidth;
-    state_.seedRepeated = form.Checked(CheckBox::CB_LastG);
+    state_.seedRepeated = ports_.settings.Checked(CheckBox::CB_LastG);
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
-    timers.SetTimerInterval(Timer::Gravity, form.IntValue(NumEdit::E_Interval));
+    timers.SetTimerInterval(Timer::Gravity, ports_.settings.IntValue(NumEdit::E_Interval));
     ResetOpponentSpeed();
     ports_.results.ResetIndicators();
     state_.gravityInterval = timers.TimerInterval(Timer::Gravity) / static_cast<double>(MillisecondsPerDay);
@@ -78,12 +77,11 @@ void Game::NewGameClicked()
 
 void Game::ResetOpponentSpeed()
 {
-    FormPort& form = ports_.form;
-    if (form.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
+    if (ports_.settings.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
         WellState& opponent = state_.WellOf(Well::Opponent);
         opponent.maxSendSpeed = 0;
         opponent.maxSendSpeedTime = 0;
-        state_.opponentSpeed = form.IntValue(NumEdit::E_AddRub);
+        state_.opponentSpeed = ports_.settings.IntValue(NumEdit::E_AddRub);
     } else {
         state_.opponentSpeed = 0;
     }
@@ -92,11 +90,10 @@ void Game::ResetOpponentSpeed()
 void Game::SetPlaying(bool running)
 {
     status_ = running ? GameStatus::Running : GameStatus::Paused;
-    FormPort& form = ports_.form;
     TimerPort& timers = ports_.timers;
-    form.SetEnabled(Control::PageCtrl, !running);
-    form.SetEnabled(Control::Button1, !running);
-    form.SetEnabled(Control::E_ArcName, !running);
+    ports_.window.SetEnabled(Control::PageCtrl, !running);
+    ports_.window.SetEnabled(Control::Button1, !running);
+    ports_.window.SetEnabled(Control::E_ArcName, !running);
     timers.SetTimerEnabled(Timer::Gravity, running);
     timers.SetTimerEnabled(Timer::TimeMark, running);
     if (state_.replayRunning)
@@ -125,8 +122,8 @@ void Game::OnGravityTick()
     const long double sinceSpawn =
         static_cast<long double>(ports_.clock.NowDays()) - static_cast<long double>(state_.pieceSpawnTime);
     GravityStep(sinceSpawn >= static_cast<long double>(state_.gravityInterval));
-    if (!state_.replayRunning && ports_.form.Checked(CheckBox::CB_Rubb))
-        engine_.RunGarbageGenerator(ports_.form.IntValue(NumEdit::E_AddRub));
+    if (!state_.replayRunning && ports_.settings.Checked(CheckBox::CB_Rubb))
+        engine_.RunGarbageGenerator(ports_.settings.IntValue(NumEdit::E_AddRub));
     ports_.results.RefreshIndicators();
 }
 
@@ -146,22 +143,21 @@ void Game::PauseGame()
     if (!Running())
         return;
     SetPlaying(false);
-    ports_.form.SetStatusPanel1(QStringLiteral("Pause"));
+    ports_.messages.SetStatusPanel1(QStringLiteral("Pause"));
 }
 
 void Game::ResumeGame()
 {
-    FormPort& form = ports_.form;
     if (status_ != GameStatus::Paused)
         return;
     // The paused time does not count: playing time goes on from the last refresh.
     state_.startTime = ports_.clock.NowDays() - state_.elapsedTime;
-    form.SetStatusPanel1(QStringLiteral("Game"));
+    ports_.messages.SetStatusPanel1(QStringLiteral("Game"));
     // The speed credited to the opponent can only go down.
-    const int32_t rate = form.IntValue(NumEdit::E_AddRub);
+    const int32_t rate = ports_.settings.IntValue(NumEdit::E_AddRub);
     if (rate < state_.opponentSpeed)
         state_.opponentSpeed = rate;
-    if (state_.opponentSpeed > 0 && !form.Checked(CheckBox::CB_Rubb))
+    if (state_.opponentSpeed > 0 && !ports_.settings.Checked(CheckBox::CB_Rubb))
         state_.opponentSpeed = 0;
     SetPlaying(true);
 }
@@ -181,7 +177,6 @@ void Game::OnGameOverMessage(Well well)
 
 void Game::GameOver(GameOverReason reason)
 {
-    FormPort& form = ports_.form;
     // Only a running game ends: a second request, or one during a pause, is ignored.
     if (status_ != GameStatus::Running)
         return;
@@ -189,30 +184,30 @@ void Game::GameOver(GameOverReason reason)
     status_ = GameStatus::Over;
     lastGameOverReason_ = reason;
     ports_.results.RefreshIndicators();
-    form.SetStatusPanel1(QString());
+    ports_.messages.SetStatusPanel1(QString());
     bool playerWins = reason == GameOverReason::OpponentOut;
     const WellState& player = state_.WellOf(Well::Player);
     if (player.rowsSent >= 16) {
         if (player.rowsSent > state_.WellOf(Well::Opponent).rowsSent)
             playerWins = true;
         ports_.results.AddToTopList();
-    } else if (!form.Checked(CheckBox::CB_Send16) && player.maxSendSpeed > 16.0) {
-        form.ShowMessage(QStringLiteral("Для попадания в список лучших игр\nнеобходимо влить не менее 16 рядов"));
+    } else if (!ports_.settings.Checked(CheckBox::CB_Send16) && player.maxSendSpeed > 16.0) {
+        ports_.messages.ShowMessage(QStringLiteral("Для попадания в список лучших игр\nнеобходимо влить не менее 16 рядов"));
     }
-    form.DrawGameOverTexts(playerWins);
+    ports_.window.DrawGameOverTexts(playerWins);
     ports_.results.AppendStatistics();
 }
 
 void Game::SaveRecordClicked()
 {
-    if (const auto path = ports_.form.AskSaveFileName())
-        (void)playerRecord_.SaveToFile(*path, ports_.form);  // reports a failure itself
+    if (const auto path = ports_.window.AskSaveFileName())
+        (void)playerRecord_.SaveToFile(*path, ports_.messages);  // reports a failure itself
 }
 
 void Game::BrowseArchiveClicked()
 {
-    if (const auto path = ports_.form.AskOpenFileName())
-        ports_.form.SetText(TextEdit::E_ArcName, *path);
+    if (const auto path = ports_.window.AskOpenFileName())
+        ports_.settings.SetText(TextEdit::E_ArcName, *path);
 }
 
 }  // namespace falblok

@@ -19,7 +19,9 @@ enum class GameOverReason { PlayerOut, OpponentOut };
 
 // The window's ports as the game control uses them.
 struct GamePorts {
-    FormPort& form;
+    SettingsPort& settings;
+    MessagePort& messages;
+    WindowPort& window;
     TimerPort& timers;
     MessagePoster& poster;
     ClockPort& clock;
@@ -30,7 +32,7 @@ struct GamePorts {
 // The game's lifecycle: start-up seeding, new game, the three timers, pause and
 // resume, and the end of a game. Owns the game state, the engine, both records, the
 // replay and the key handler; reaches the window only through its ports.
-class Game final : private EngineHost, public GameStatusSource {
+class Game final : private EngineHost, public GameLifecycle {
 public:
     explicit Game(const GamePorts& ports);
     Game(const Game&) = delete;
@@ -51,8 +53,8 @@ public:
     // WM_REPLAY_STEP and WM_GAME_OVER as the window delivers them.
     void OnReplayStep() { replay_.ReplayStep(); }
     void OnGameOverMessage(Well well);
-    void PauseGame();
-    void ResumeGame();
+    void PauseGame() override;
+    void ResumeGame() override;
     // The player's well ends at once; the opponent's is posted as WM_GAME_OVER.
     void EndGame(Well well) override;
     // The game-over sequence.
@@ -79,7 +81,6 @@ public:
     GameRecord& OpponentRecord() { return opponentRecord_; }
     OpponentReplay& Replay() { return replay_; }
     [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
-    [[nodiscard]] const GamePorts& Ports() const { return ports_; }
     // Reason of the last game-over sequence that took effect; none before one has.
     [[nodiscard]] std::optional<GameOverReason> LastGameOverReason() const { return lastGameOverReason_; }
 
@@ -87,7 +88,7 @@ private:
     // EngineHost
     void AppendPlayerCode(uint8_t code) override { playerRecord_.AppendCode(code); }
     void RefreshIndicators() override { ports_.results.RefreshIndicators(); }
-    [[nodiscard]] bool ColourMode() const override { return ports_.form.Checked(CheckBox::CB_Color); }
+    [[nodiscard]] bool ColourMode() const override { return ports_.settings.Checked(CheckBox::CB_Color); }
     [[nodiscard]] double Now() const override { return ports_.clock.NowDays(); }
 
     // Starts or stops the timers and sets the controls for a running game (status

@@ -1,6 +1,5 @@
 #include "control/keyboard.h"
 
-#include "control/game.h"
 
 namespace falblok {
 namespace {
@@ -36,7 +35,7 @@ QString KeyDisplayName(uint16_t key)
 
 void KeyHandler::KeyDown(uint16_t key)
 {
-    if (game_.Running())
+    if (game_.Status() == GameStatus::Running)
         RunningKey(key);
     else
         IdleKey(key);
@@ -52,9 +51,8 @@ void KeyHandler::RunningKey(uint16_t key)
         game_.PauseGame();
         return;
     }
-    GameState& state = game_.State();
-    WellState& well = state.WellOf(Well::Player);
-    WellPainter& painter = game_.Ports().painter;
+    WellState& well = targets_.state.WellOf(Well::Player);
+    WellPainter& painter = targets_.painter;
     well.keyPresses += 1;  // every key-down counts, auto-repeat and keys without action too
     painter.ErasePiece(Well::Player);
     const bool keyHandled = Perform(ActionOf(key));
@@ -63,7 +61,7 @@ void KeyHandler::RunningKey(uint16_t key)
     // than a slide-drop key; no code is appended for the completion.
     if (keyHandled && well.dropPending && !IsSlideDropKey(key)) {
         well.dropPending = false;
-        game_.GameEngine().DropPiece(Well::Player, state.WellHeight);
+        targets_.engine.DropPiece(Well::Player, targets_.state.WellHeight);
     }
 }
 
@@ -87,7 +85,7 @@ void KeyHandler::IdleKey(uint16_t key)
 
 KeyHandler::Action KeyHandler::ActionOf(uint16_t key) const
 {
-    const SettingsPort& settings = game_.Ports().form;
+    const SettingsPort& settings = targets_.settings;
     if (settings.ActiveKeyLayout() == KeyLayout::Remapped) {
         // The first field in this order that holds the key wins.
         static constexpr std::pair<KeyField, Action> Order[] = {
@@ -113,7 +111,7 @@ KeyHandler::Action KeyHandler::ActionOf(uint16_t key) const
 
 bool KeyHandler::IsSlideDropKey(uint16_t key) const
 {
-    const SettingsPort& settings = game_.Ports().form;
+    const SettingsPort& settings = targets_.settings;
     if (settings.ActiveKeyLayout() == KeyLayout::Remapped)
         return settings.KeyTag(KeyField::L_Key_Space) == key;
     return key == vk::Shift || key == vk::Space;
@@ -121,9 +119,9 @@ bool KeyHandler::IsSlideDropKey(uint16_t key) const
 
 bool KeyHandler::Perform(Action action)
 {
-    Engine& engine = game_.GameEngine();
-    GameRecord& record = game_.PlayerRecord();
-    const int32_t height = game_.State().WellHeight;
+    Engine& engine = targets_.engine;
+    GameRecord& record = targets_.playerRecord;
+    const int32_t height = targets_.state.WellHeight;
     switch (action) {
     case Action::MoveLeft:
         return MoveSideways(-1);
@@ -144,7 +142,7 @@ bool KeyHandler::Perform(Action action)
     case Action::SlideDrop:
         // Lands without locking unless the landing completes rows (then the engine
         // locks it and appends acDrop itself).
-        game_.State().WellOf(Well::Player).dropPending = true;
+        targets_.state.WellOf(Well::Player).dropPending = true;
         engine.DropPiece(Well::Player, height);
         return true;
     case Action::None:
@@ -155,17 +153,17 @@ bool KeyHandler::Perform(Action action)
 
 bool KeyHandler::MoveSideways(int direction)
 {
-    Engine& engine = game_.GameEngine();
-    WellState& well = game_.State().WellOf(Well::Player);
+    Engine& engine = targets_.engine;
+    WellState& well = targets_.state.WellOf(Well::Player);
     if (engine.PieceFits(Well::Player, engine.PieceRow(Well::Player), engine.PieceColumn(Well::Player) + direction)) {
         const uint8_t code = well.dropPending ? (direction < 0 ? acSlideLeft : acSlideRight)
                                               : (direction < 0 ? acMoveLeft : acMoveRight);
-        game_.PlayerRecord().AppendCode(code);
-        well.pieceX += direction * game_.State().BlockSize;
+        targets_.playerRecord.AppendCode(code);
+        well.pieceX += direction * targets_.state.BlockSize;
         return true;
     }
     if (well.dropPending) {
-        game_.PlayerRecord().AppendCode(acDrop);  // the completion step then locks the piece
+        targets_.playerRecord.AppendCode(acDrop);  // the completion step then locks the piece
         return true;
     }
     return false;
@@ -173,21 +171,22 @@ bool KeyHandler::MoveSideways(int direction)
 
 void KeyHandler::CaptureKeyClicked(KeyField field)
 {
-    FormPort& form = game_.Ports().form;
+    SettingsPort& settings = targets_.settings;
     captureField_ = field;
-    captureOldCaption_ = form.KeyCaption(field);
-    form.SetKeyCaption(field, QStringLiteral("..жмите.."));
+    captureOldCaption_ = settings.KeyCaption(field);
+    settings.SetKeyCaption(field, QStringLiteral("..жмите.."));
     keyCapture_ = true;
     capturedKey_ = 0;
-    form.FocusCaptureEdit();
-    form.ShowStatusText(StatusLineText(QStringLiteral("выберите клавишу \"") + form.KeyHint(field) + QStringLiteral("\"")));
-    form.WaitForKeyCapture([this] { return keyCapture_; });
-    form.ShowStatusText(QString());
+    targets_.window.FocusCaptureEdit();
+    targets_.messages.ShowStatusText(
+        StatusLineText(QStringLiteral("выберите клавишу \"") + settings.KeyHint(field) + QStringLiteral("\"")));
+    targets_.window.WaitForKeyCapture([this] { return keyCapture_; });
+    targets_.messages.ShowStatusText(QString());
     if (capturedKey_ == 0) {
-        form.SetKeyCaption(field, captureOldCaption_);
+        settings.SetKeyCaption(field, captureOldCaption_);
     } else {
-        form.SetKeyCaption(field, capturedKeyName_);
-        form.SetKeyTag(field, capturedKey_);
+        settings.SetKeyCaption(field, capturedKeyName_);
+        settings.SetKeyTag(field, capturedKey_);
     }
 }
 
@@ -197,7 +196,7 @@ void KeyHandler::CancelKeyCapture()
         return;
     keyCapture_ = false;
     capturedKey_ = 0;
-    game_.Ports().form.SetKeyCaption(captureField_, captureOldCaption_);
+    targets_.settings.SetKeyCaption(captureField_, captureOldCaption_);
 }
 
 }  // namespace falblok

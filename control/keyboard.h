@@ -3,17 +3,45 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/engine.h"
+#include "engine/game_status.h"
 #include "ports/controls.h"
+#include "ports/form_port.h"
 #include "ports/key_codes.h"
+#include "records/game_record.h"
 
 namespace falblok {
 
-class Game;
+// What the keys ask of the game's lifecycle: besides its status, Esc ends the game, and
+// the pause keys pause and resume it.
+class GameLifecycle : public GameStatusSource {
+public:
+    virtual void EndGame(Well well) = 0;
+    virtual void PauseGame() = 0;
+    virtual void ResumeGame() = 0;
+
+protected:
+    ~GameLifecycle() = default;
+};
+
+// What the key handler works on besides the lifecycle.
+struct KeyTargets {
+    GameState& state;
+    Engine& engine;
+    GameRecord& playerRecord;
+    WellPainter& painter;
+    // The key layout and the fields' keys; the key capture also writes the fields'
+    // captions and keys, shows a status text and waits modally.
+    SettingsPort& settings;
+    MessagePort& messages;
+    WindowPort& window;
+};
 
 // The window's key-down handler and the capture of a key for the remapped layout.
 class KeyHandler {
 public:
-    explicit KeyHandler(Game& game) : game_(game) {}
+    // Everything given must outlive this object.
+    KeyHandler(GameLifecycle& game, const KeyTargets& targets) : game_(game), targets_(targets) {}
 
     void KeyDown(uint16_t key);
     // Click on one of the six key fields: waits for a key and assigns it to the field.
@@ -37,7 +65,8 @@ private:
     bool Perform(Action action);
     bool MoveSideways(int direction);
 
-    Game& game_;
+    GameLifecycle& game_;
+    KeyTargets targets_;
     bool keyCapture_ = false;
     KeyField captureField_{};
     QString captureOldCaption_;

@@ -52,12 +52,15 @@ QString GameDateText(double days, const QLocale& locale)
 }
 
 TopAdmission::TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord,
-                           GameRecord& opponentRecord, FormPort& form, DataFolders folders, QLocale locale)
+                           GameRecord& opponentRecord, SettingsPort& settings, MessagePort& messages,
+                           WindowPort& window, DataFolders folders, QLocale locale)
     : topList_(topList),
       grid_(grid),
       playerRecord_(playerRecord),
       opponentRecord_(opponentRecord),
-      form_(form),
+      settings_(settings),
+      messages_(messages),
+      window_(window),
       folders_(std::move(folders)),
       locale_(std::move(locale))
 {
@@ -96,18 +99,18 @@ void TopAdmission::AddToTopList(const GameResult& game)
     if (place >= TopListCapacity)
         return;
 
-    if (form_.Checked(CheckBox::CB_LastG)) {
-        form_.ShowMessage(QStringLiteral("  Неплохо! А без включенного \"Повтора игры\"\n"
+    if (settings_.Checked(CheckBox::CB_LastG)) {
+        messages_.ShowMessage(QStringLiteral("  Неплохо! А без включенного \"Повтора игры\"\n"
                                          "сумеете показать такой же результат? ;-)"));
         return;
     }
     QString name;
     QString notes;
-    if (!form_.AskPlayerName(name, notes))
+    if (!window_.AskPlayerName(name, notes))
         return;
     // The box may have been unticked during the game: what counts is how it started.
     if (game.seedRepeated) {
-        form_.ShowMessage(QStringLiteral("   Ха! Да вы, батенька, авантюрист!\n"
+        messages_.ShowMessage(QStringLiteral("   Ха! Да вы, батенька, авантюрист!\n"
                                          "Видно по всему - ZRщик: азартный и изворотливый! :-)\n"
                                          "Как-нибудь в другой раз, вы обязательно попадете в ТОП-100!"));
         return;
@@ -124,7 +127,7 @@ void TopAdmission::AddToTopList(const GameResult& game)
     // Saving shows the table in entry order again, which leaves row 1 current.
     grid_.PutInEntryOrder();
     (void)folders_.MakeFolder();  // a folder that cannot be made fails the save, which reports it
-    topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), form_);
+    topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), messages_);
 }
 
 void TopAdmission::EntrySelected(int /*column*/, int row)
@@ -138,15 +141,15 @@ void TopAdmission::EntrySelected(int /*column*/, int row)
     bool isNumber = false;
     const int number = QStringView(text).sliced(start).toInt(&isNumber);
     if (isNumber)
-        form_.SetIntValue(NumEdit::GNum, number);
+        settings_.SetIntValue(NumEdit::GNum, number);
 }
 
 void TopAdmission::LoadEntryClicked()
 {
-    const int32_t entry = form_.IntValue(NumEdit::GNum);
+    const int32_t entry = settings_.IntValue(NumEdit::GNum);
     if (entry < 1 || entry > topList_.EntryCount())
         return;
-    form_.SetText(TextEdit::E_ArcName, QStringLiteral("№ ") + QString::number(entry));
+    settings_.SetText(TextEdit::E_ArcName, QStringLiteral("№ ") + QString::number(entry));
     opponentRecord_.LoadFromStream(topList_.Entries()[static_cast<size_t>(entry - 1)].record);
 }
 

@@ -7,7 +7,9 @@
 
 namespace falblok {
 
-class FormPort;
+class MessagePort;
+class SettingsPort;
+class WindowPort;
 class GameRecord;
 class TopList;
 class TopListGrid;
@@ -23,7 +25,8 @@ public:
     // gives the date and time separators of the date column. Installs EntrySelected as the selection handler of the table's grid, and
     // removes it again on destruction.
     TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord, GameRecord& opponentRecord,
-                 FormPort& form, DataFolders folders, QLocale locale = QLocale::system());
+                 SettingsPort& settings, MessagePort& messages, WindowPort& window, DataFolders folders,
+                 QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
     TopAdmission& operator=(const TopAdmission&) = delete;
@@ -56,7 +59,9 @@ private:
     TopListGrid& grid_;
     const GameRecord& playerRecord_;
     GameRecord& opponentRecord_;
-    FormPort& form_;
+    SettingsPort& settings_;
+    MessagePort& messages_;
+    WindowPort& window_;
     DataFolders folders_;
     QLocale locale_;
 };

@@ -5,7 +5,7 @@
 namespace falblok {
 
 HeadlessSession::HeadlessSession(WellPainter* painter, GameResults* results)
-    : game(GamePorts{form, timers, timers, clock, painter ? *painter : nullPainter_,
+    : game(GamePorts{form, form, form, timers, timers, clock, painter ? *painter : nullPainter_,
                      results ? *results : nullResults_})
 {
 }

@@ -41,10 +41,11 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
                                                    [this] { game_->OnTimeMarkTick(); },
                                                    [this] { game_->OnReplayPaceTick(); }});
     game_ = std::make_unique<Game>(
-        GamePorts{*form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this), static_cast<GameResults&>(*this)});
+        GamePorts{*form_, *form_, *form_, *timers_, *timers_, clock_, static_cast<WellPainter&>(*this),
+                  static_cast<GameResults&>(*this)});
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
     admission_ = std::make_unique<TopAdmission>(topList_, topListGrid_, game_->PlayerRecord(),
-                                                game_->OpponentRecord(), *form_, folders_);
+                                                game_->OpponentRecord(), *form_, *form_, *form_, folders_);
     indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(*statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);

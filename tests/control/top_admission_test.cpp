@@ -112,7 +112,7 @@ struct Desk {
     GameRecord player;
     GameRecord opponent;
     MemoryForm form;
-    TopAdmission admission{list, grid, player, opponent, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
+    TopAdmission admission{list, grid, player, opponent, form, form, form, folders, QLocale(QLocale::Russian, QLocale::Russia)};
 };
 
 StoredRow Entry(const QByteArray& name, const QByteArray& sendSpeed, const QByteArray& rowsSent,

@@ -23,7 +23,7 @@ public:
         Game& game = session.game;
         indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.form, session.clock,
                                                    QLocale::c());
-        admission_ = std::make_unique<TopAdmission>(tops, grid, game.PlayerRecord(), game.OpponentRecord(), session.form,
+        admission_ = std::make_unique<TopAdmission>(tops, grid, game.PlayerRecord(), game.OpponentRecord(), session.form, session.form, session.form,
                                                     DataFolders(workingFolder, QString(), QString()), QLocale::c());
         statistics_ = std::make_unique<StatisticsTab>(chart, QLocale::c());
     }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,7 +74,7 @@ TEST_F(MainWindowTest, f2StartsAGameAndArrowsMoveThePieceInTheWellsPicture)
     auto window = OpenWindow();
     Press(*window, Qt::Key_F2);
     EXPECT_EQ(window->StatusPanel(1).text(), "Game");
-    EXPECT_FALSE(window->GameControl().Ports().form.IsEnabled(Control::PageCtrl));
+    EXPECT_FALSE(window->PageControl().tabBar()->isEnabled());
     EXPECT_EQ(window->PageControl().currentWidget(), &window->GamePage());
 
     const GameState& state = State(*window);
