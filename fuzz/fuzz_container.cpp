@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzz::Require(stream.size() == length, "an inflated container has its announced length");
     QByteArray packed = stream;
-    CompressStream(packed);
-    fuzz::Require(DecompressStream(packed) == ContainerStatus::Ok && packed == stream,
+    fuzz::Require(CompressStream(packed) && DecompressStream(packed) == ContainerStatus::Ok && packed == stream,
                   "an inflated stream survives compressing and inflating");
     return 0;
 }

@@ -29,7 +29,7 @@ QByteArray FileImage(const QByteArray& input)
     QByteArray rest = input.sliced(1);
     switch (static_cast<uint8_t>(input[0]) % 3) {
     case 0:
-        CompressStream(rest);
+        fuzz::Require(CompressStream(rest), "a stream compresses");
         return TopFileHeader.toByteArray() + rest;
     case 1:
         return TopFileHeader.toByteArray() + rest;

@@ -63,7 +63,10 @@ int main(int argc, char** argv)
         const QString path = QString::fromLocal8Bit(argv[i]);
         QByteArray record = ReadFile(path);
         AddEntry(list, list.EntryCount() + 1, record);
-        CompressStream(record);
+        if (!CompressStream(record)) {
+            std::fprintf(stderr, "%s: cannot be compressed\n", qPrintable(path));
+            return 1;
+        }
         WriteFile(corpus.filePath("fuzz_container/" + QFileInfo(path).completeBaseName()), record);
     }
 

@@ -8,10 +8,10 @@
 
 namespace falblok {
 
-void CompressStream(QByteArray& stream)
+bool CompressStream(QByteArray& stream)
 {
     if (stream.isEmpty())
-        return;
+        return true;
     const int32_t length = static_cast<int32_t>(stream.size());
     QByteArray container;
     AppendInt32(container, length);
@@ -20,16 +20,21 @@ void CompressStream(QByteArray& stream)
     // repeated codes, which it packs smaller than the default strategy and six times
     // faster (a full top-100 table of hour-long games: about 20 ms instead of 115 ms).
     z_stream deflater{};
-    deflateInit2(&deflater, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE);
+    if (deflateInit2(&deflater, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        return false;
     container.resize(4 + static_cast<qsizetype>(deflateBound(&deflater, static_cast<uLong>(length))));
     deflater.next_in = reinterpret_cast<Bytef*>(stream.data());
     deflater.avail_in = static_cast<uInt>(length);
     deflater.next_out = reinterpret_cast<Bytef*>(container.data() + 4);
     deflater.avail_out = static_cast<uInt>(container.size() - 4);
-    deflate(&deflater, Z_FINISH);  // the output holds deflateBound bytes: one call finishes
+    // The output holds deflateBound bytes: one call finishes.
+    const bool finished = deflate(&deflater, Z_FINISH) == Z_STREAM_END;
     container.resize(4 + static_cast<qsizetype>(deflater.total_out));
     deflateEnd(&deflater);
+    if (!finished)
+        return false;
     stream = std::move(container);
+    return true;
 }
 
 ContainerStatus DecompressStream(QByteArray& stream)

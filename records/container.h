@@ -9,8 +9,9 @@ enum class ContainerStatus { Ok, Damaged };
 // The compressed container: a 4-byte little-endian length L of the uncompressed data,
 // then one zlib stream holding those L bytes.
 
-// Replaces a non-empty stream by its container; an empty stream stays empty.
-void CompressStream(QByteArray& stream);
+// Replaces a non-empty stream by its container; an empty stream stays empty. False
+// when zlib fails (no memory): the stream is then left as it was.
+[[nodiscard]] bool CompressStream(QByteArray& stream);
 
 // Inflates a container in place. An empty stream, or one whose length field is 0 or
 // negative, is left as it is. The length field is never trusted for allocation: the

@@ -141,12 +141,11 @@ TopSaveOutcome TopList::SaveTopList(const QString& filePath, MessagePort& messag
     if (entries_.empty())
         return TopSaveOutcome::NothingToSave;
     QByteArray container = BuildBody();
-    CompressStream(container);
+    bool saved = CompressStream(container);
     const QByteArray image = TopFileHeader.toByteArray() + container;
 
     messages.ShowStatusText(QStringLiteral("Запись игры в топ-100"));
-    bool saved = true;
-    if (!fileToBackUp_.isEmpty() && SameFile(fileToBackUp_, filePath)) {
+    if (saved && !fileToBackUp_.isEmpty() && SameFile(fileToBackUp_, filePath)) {
         if (QFileInfo::exists(filePath)) {
             const QString backupPath = BackupPathFor(filePath);
             saved = KeepAside(filePath, backupPath);

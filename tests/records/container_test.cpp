@@ -22,7 +22,7 @@ QByteArray Sample(qsizetype size)
 TEST(Container, emptyStreamPassesThroughBothWaysUnchanged)
 {
     QByteArray stream;
-    CompressStream(stream);
+    ASSERT_TRUE(CompressStream(stream));
     EXPECT_TRUE(stream.isEmpty());
     EXPECT_EQ(DecompressStream(stream), ContainerStatus::Ok);
     EXPECT_TRUE(stream.isEmpty());
@@ -33,7 +33,7 @@ TEST(Container, roundTripsDataOfManySizesWithALengthPrefixAndAZlibStream)
     for (qsizetype size : {1, 130, 65535, 65536, 1'000'003}) {
         const QByteArray original = Sample(size);
         QByteArray stream = original;
-        CompressStream(stream);
+        ASSERT_TRUE(CompressStream(stream));
         EXPECT_EQ(ReadInt32(stream, 0), size);
         EXPECT_EQ(static_cast<uint8_t>(stream[4]), 0x78);  // the zlib wrapper
         // Any zlib inflater reads the body.
@@ -63,7 +63,7 @@ TEST(Container, lengthFieldOfZeroOrBelowLeavesTheStreamAlone)
 TEST(Container, damagedContainersAreReportedAndNeverTrustTheLength)
 {
     QByteArray good = Sample(5000);
-    CompressStream(good);
+    ASSERT_TRUE(CompressStream(good));
     QByteArray flipped = good;
     flipped[30] = static_cast<char>(flipped[30] ^ 0x5A);
     QByteArray longer = good;
@@ -84,7 +84,7 @@ TEST(Container, damagedContainersAreReportedAndNeverTrustTheLength)
 TEST(Container, moreDataThanAnnouncedIsCutToTheLength)
 {
     QByteArray stream = Sample(3000);
-    CompressStream(stream);
+    ASSERT_TRUE(CompressStream(stream));
     stream.replace(0, 4, QByteArray::fromHex("e8030000"));  // 1000
     EXPECT_EQ(DecompressStream(stream), ContainerStatus::Ok);
     EXPECT_EQ(stream, Sample(3000).left(1000));

@@ -68,7 +68,7 @@ inline QByteArray Body(const std::vector<StoredRow>& rows, std::optional<int32_t
 
 inline QByteArray FileOfBody(QByteArray body)
 {
-    CompressStream(body);
+    EXPECT_TRUE(CompressStream(body));
     return Header + body;
 }
 
