@@ -1,6 +1,8 @@
 // The trainer as a player uses it: the real window on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include "records/data_path.h"
 #include "render/game_over_text.h"
 #include "ui/main_window.h"
+#include "ui/settings_storage.h"
 
 namespace falblok {
 namespace {
@@ -308,6 +311,55 @@ TEST_F(MainWindowTest, settingsSurviveASecondWindow)
     EXPECT_EQ(settings.ActiveKeyLayout(), KeyLayout::Remapped);
     EXPECT_EQ(window->GamePage().E_ArcName->text(), "№ 3");
     EXPECT_FALSE(settings.Box(CheckBox::CB_LastG)->isChecked());  // never stored
+}
+
+TEST_F(MainWindowTest, theWindowStoresEveryEntryOfTheListItHasAndRestoresEachAsStored)
+{
+    // Values of the right kind for every entry, none of them a control's starting one.
+    const QStringList StartTicked{"CB_3DBlk.Checked", "CB_Color.Checked", "CB_Rubb.Checked"};
+    std::map<QString, QString> values;
+    for (QStringView entry : SettingsSaveList) {
+        const QString name = entry.toString();
+        if (name.endsWith(u".Checked"))
+            values[name] = StartTicked.contains(name) ? "0" : "1";
+        else if (name.endsWith(u".ColorValue"))
+            values[name] = "4210752";
+        else if (name.endsWith(u".Caption") || name.endsWith(u".Text"))
+            values[name] = "#" + name.left(4);
+        else if (name.endsWith(u".Tag"))
+            values[name] = "116";
+        else if (name.startsWith(u"RG_"))
+            values[name] = "1";
+        else if (name.startsWith(u"Panel"))
+            values[name] = "150";
+        else
+            values[name] = "17";
+    }
+    {
+        QSettings store(folder_.filePath("settings.ini"), QSettings::IniFormat);
+        store.beginGroup(QStringLiteral("Options"));
+        for (const auto& [name, value] : values)
+            store.setValue(name, value);
+    }
+    auto window = OpenWindow();
+    // What the window writes when it closes is only what it has registered.
+    ASSERT_TRUE(QFile::remove(folder_.filePath("settings.ini")));
+    window->close();
+
+    QSettings stored(folder_.filePath("settings.ini"), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("Options"));
+    for (const auto& [name, value] : values) {
+        // The window has no speed-period radio group; the panels' sizes follow the layout.
+        if (name.startsWith(u"RG_SpdPer")) {
+            EXPECT_FALSE(stored.contains(name));
+        } else if (name.startsWith(u"Panel")) {
+            EXPECT_TRUE(stored.contains(name)) << name.toStdString();
+        } else {
+            EXPECT_EQ(stored.value(name).toString(), value) << name.toStdString();
+        }
+    }
+    for (const char* placement : {"X", "Y", "H", "W"})
+        EXPECT_TRUE(stored.contains(QString::fromLatin1(placement))) << placement;
 }
 
 TEST_F(MainWindowTest, keyCaptureTakesF5AsNumber116)
