@@ -53,7 +53,7 @@ QString GameDateText(double days, const QLocale& locale)
 
 TopAdmission::TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord,
                            GameRecord& opponentRecord, SettingsPort& settings, MessagePort& messages,
-                           WindowPort& window, DataFolders folders, QLocale locale)
+                           WindowPort& window, const DataFolders& folders, QLocale locale)
     : topList_(topList),
       grid_(grid),
       playerRecord_(playerRecord),
@@ -61,7 +61,7 @@ TopAdmission::TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord
       settings_(settings),
       messages_(messages),
       window_(window),
-      folders_(std::move(folders)),
+      folders_(folders),
       locale_(std::move(locale))
 {
     grid_.FG().SetSelectionHandler([this](int column, int row) { EntrySelected(column, row); });
@@ -127,7 +127,7 @@ void TopAdmission::AddToTopList(const GameResult& game)
     // Saving shows the table in entry order again, which leaves row 1 current.
     grid_.PutInEntryOrder();
     (void)folders_.MakeFolder();  // a folder that cannot be made fails the save, which reports it
-    topList_.SaveTopList(folders_.FilePath(TopFileName.toString()), messages_);
+    topList_.SaveTopList(TopFilePath(folders_), messages_);
 }
 
 void TopAdmission::EntrySelected(int /*column*/, int row)

@@ -25,7 +25,7 @@ public:
     // gives the date and time separators of the date column. Installs EntrySelected as the selection handler of the table's grid, and
     // removes it again on destruction.
     TopAdmission(TopList& topList, TopListGrid& grid, const GameRecord& playerRecord, GameRecord& opponentRecord,
-                 SettingsPort& settings, MessagePort& messages, WindowPort& window, DataFolders folders,
+                 SettingsPort& settings, MessagePort& messages, WindowPort& window, const DataFolders& folders,
                  QLocale locale = QLocale::system());
     ~TopAdmission();
     TopAdmission(const TopAdmission&) = delete;
@@ -62,7 +62,7 @@ private:
     SettingsPort& settings_;
     MessagePort& messages_;
     WindowPort& window_;
-    DataFolders folders_;
+    const DataFolders& folders_;
     QLocale locale_;
 };
 

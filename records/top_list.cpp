@@ -43,6 +43,11 @@ QString TopFilePath(const QString& workingFolder)
     return ResolveDataPath(workingFolder, DataFolderName.toString() + u'/' + TopFileName.toString());
 }
 
+QString TopFilePath(const DataFolders& folders)
+{
+    return folders.FilePath(TopFileName.toString());
+}
+
 QString TopCellText(int column, const QString& text)
 {
     const TopColumn& field = TopColumns[static_cast<size_t>(column)];

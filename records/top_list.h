@@ -12,6 +12,7 @@
 
 namespace falblok {
 
+class DataFolders;
 class MessagePort;
 
 // How a text sits in its fixed-width field.
@@ -63,6 +64,8 @@ static_assert(TopFileHeader.size() == 42);
 inline constexpr QStringView TopFileName{u"zrsim.dat"};
 // The top-100 file in the Data/ folder under `workingFolder`, found in any case.
 [[nodiscard]] QString TopFilePath(const QString& workingFolder);
+// The top-100 file in the folder of written files of `folders`.
+[[nodiscard]] QString TopFilePath(const DataFolders& folders);
 
 // The cell text of `text` in column `column` (0..15): filled with spaces to the
 // column's width on the side away from its alignment, or cut to that width.

@@ -14,7 +14,7 @@ namespace falblok {
 
 MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     : folders_(std::move(folders)),
-      topFile_(std::async(std::launch::async, ReadTopFileContent, folders_.FilePath(TopFileName.toString()))),
+      topFile_(std::async(std::launch::async, ReadTopFileContent, TopFilePath(folders_))),
       settingsStore_(std::move(settings))
 {
     setObjectName(QStringLiteral("ZEZUriViv"));
@@ -89,7 +89,7 @@ void MainWindow::FinishStartUp()
     created_ = true;
     LoadSkin();
     game_->SeedFromClock();
-    const TopLoadResult loaded = topList_.LoadTopList(folders_.FilePath(TopFileName.toString()), topFile_.get());
+    const TopLoadResult loaded = topList_.LoadTopList(TopFilePath(folders_), topFile_.get());
     topListGrid_.ShowEntries();
     topListTab_->FG->ModelChanged();
     if (loaded.status == TopLoadStatus::Damaged) {

@@ -13,9 +13,9 @@
 
 namespace falblok {
 
-WindowForm::WindowForm(const WindowWidgets& widgets, DataFolders folders,
+WindowForm::WindowForm(const WindowWidgets& widgets, const DataFolders& folders,
                        std::function<void(bool playerWins)> drawVerdicts)
-    : widgets_(widgets), folders_(std::move(folders)), drawVerdicts_(std::move(drawVerdicts))
+    : widgets_(widgets), folders_(folders), drawVerdicts_(std::move(drawVerdicts))
 {
 }
 

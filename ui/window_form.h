@@ -33,7 +33,9 @@ class WindowForm final : public FormPort {
 public:
     // The file dialogs start in the Save/ folder of `folders` (made for a save when it
     // is missing); `drawVerdicts` writes the game-over texts over both wells.
-    WindowForm(const WindowWidgets& widgets, DataFolders folders, std::function<void(bool playerWins)> drawVerdicts);
+    // `folders` must outlive this object.
+    WindowForm(const WindowWidgets& widgets, const DataFolders& folders,
+               std::function<void(bool playerWins)> drawVerdicts);
 
     // SettingsPort
     [[nodiscard]] bool Checked(CheckBox box) const override;
@@ -76,7 +78,7 @@ private:
     [[nodiscard]] std::optional<QString> AskFileName(bool save);
 
     WindowWidgets widgets_;
-    DataFolders folders_;
+    const DataFolders& folders_;
     std::function<void(bool)> drawVerdicts_;
     bool pageControlEnabled_ = true;
     std::optional<QPoint> errorBoxPosition_;

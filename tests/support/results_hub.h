@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <memory>
+#include <optional>
 
 #include "control/top_admission.h"
 #include "control/top_list_grid.h"
@@ -20,11 +21,12 @@ public:
     // The top-100 file goes to `workingFolder`'s data folder.
     void Wire(HeadlessSession& session, const QString& workingFolder)
     {
+        folders_.emplace(workingFolder, QString(), QString());
         Game& game = session.game;
         indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.form, session.clock,
                                                    QLocale::c());
         admission_ = std::make_unique<TopAdmission>(tops, grid, game.PlayerRecord(), game.OpponentRecord(), session.form, session.form, session.form,
-                                                    DataFolders(workingFolder, QString(), QString()), QLocale::c());
+                                                    *folders_, QLocale::c());
         statistics_ = std::make_unique<StatisticsTab>(chart, QLocale::c());
     }
     void RefreshIndicators() override { indicators_->RefreshIndicators(); }
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] const StatisticsTab& Statistics() const { return *statistics_; }
 
 private:
+    std::optional<DataFolders> folders_;
     std::unique_ptr<Indicators> indicators_;
     std::unique_ptr<TopAdmission> admission_;
     std::unique_ptr<StatisticsTab> statistics_;
