@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, blockedMoveWithoutWaitingDropIsNoActionAndWritesNothing)
     EXPECT_EQ(bench.Player().keyPresses, 1);
 }
 
-TEST_F(KeyboardTest, defaultLayoutKeypadKeys)
+TEST_F(KeyboardTest, theDefaultLayoutsKeypadKeysAppendTheirCodesAndOtherKeysAreOnlyCounted)
 {
     // key -> code it appends (none: counted only)
     for (const auto& [key, code] : std::vector<std::pair<uint16_t, int>>{

@@ -50,7 +50,7 @@ TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
     EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 2159);  // trunc(3000 x 0.72)
 }
 
-TEST_F(ReplayTest, pacingIntervals)
+TEST_F(ReplayTest, thePaceSpreadsTempoTimesTheMarkIntervalOverTheSlicesMovingActionsTruncated)
 {
     // moving actions in the first slice -> interval
     for (const auto& [moves, interval] : std::vector<std::pair<int, int>>{{5, 503}, {6, 419}, {7, 359}, {11, 229}}) {

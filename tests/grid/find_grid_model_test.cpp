@@ -342,7 +342,7 @@ TEST(gridRows, appendingADifferentNumberOfTextsStartsTheDataAnew)
     EXPECT_FALSE(grid.Search(0, "ANT"));
 }
 
-TEST(gridTyping, typedCharacters)
+TEST(gridTyping, typedCharactersCopyTheCellFireTheSelectionOrOpenTheSearchBoxWhenSearchIsOn)
 {
     struct Case {
         bool findEnable;

@@ -113,7 +113,7 @@ TEST_F(numEdit, leavingTheEditShowsAnEmptiedTextAsZeroAndSignalsTheExit)
     EXPECT_EQ(exits.count(), 1);
 }
 
-TEST_F(numEdit, followsItsLocale)
+TEST_F(numEdit, showsItsValueWithTheGroupSeparatorsOfItsLocale)
 {
     edit_->SetIntVal(1234567);
     edit_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
