@@ -25,8 +25,9 @@ void BM_RefreshIndicators(benchmark::State& run)
     falblok::MemoryForm form;
     falblok::ManualClock clock;
     falblok::StoredStatus status;
-    falblok::Indicators indicators(game, status, form, form, clock, QLocale::system());
-    game.replayRunning = true;
+    falblok::GameSetup setup;
+    setup.replayRunning = true;
+    falblok::Indicators indicators(game, setup, status, form, form, clock, QLocale::system());
     FillWell(game.WellOf(falblok::Well::Player), 180);
     FillWell(game.WellOf(falblok::Well::Opponent), 150);
     status.status = falblok::GameStatus::Running;

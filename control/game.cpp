@@ -37,9 +37,10 @@ void Game::NewGameClicked()
     playerRecord_.Clear();
     playerRecord_.SetSeed(static_cast<int32_t>(state_.random.Get(Seed::PlayerPieces)));
 
-    state_.replayRunning = ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame), ports_.settings.Text(TextEdit::E_ArcName),
+    setup_.replayRunning = ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame),
+                                                ports_.settings.Text(TextEdit::E_ArcName),
                                                 opponentRecord_);
-    if (state_.replayRunning) {
+    if (setup_.replayRunning) {
         const auto seed = static_cast<uint32_t>(opponentRecord_.Seed());
         state_.random.Set(Seed::OpponentPieces, seed);
         state_.random.Set(Seed::OpponentGarbage, seed);
@@ -56,14 +57,14 @@ void Game::NewGameClicked()
     }
     engine_.LayHiddenFloorBand();
 
-    state_.gameWidth = state_.WellWidth;
-    state_.seedRepeated = ports_.settings.Checked(CheckBox::CB_LastG);
+    setup_.gameWidth = state_.WellWidth;
+    setup_.seedRepeated = ports_.settings.Checked(CheckBox::CB_LastG);
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
     timers.SetTimerInterval(Timer::Gravity, ports_.settings.IntValue(NumEdit::E_Interval));
     ResetOpponentSpeed();
     ports_.results.ResetIndicators();
-    state_.gravityInterval = timers.TimerInterval(Timer::Gravity) / static_cast<double>(MillisecondsPerDay);
+    gravityInterval_ = timers.TimerInterval(Timer::Gravity) / static_cast<double>(MillisecondsPerDay);
     // Setting the interval twice restarts the time-mark timer's period: the first time mark comes
     // one full period after this moment, also when New interrupts a running game.
     const int32_t markInterval = timers.TimerInterval(Timer::TimeMark);
@@ -77,13 +78,13 @@ void Game::NewGameClicked()
 
 void Game::ResetOpponentSpeed()
 {
-    if (ports_.settings.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
+    if (ports_.settings.Checked(CheckBox::CB_Rubb) && !setup_.replayRunning) {
         WellState& opponent = state_.WellOf(Well::Opponent);
         opponent.maxSendSpeed = 0;
         opponent.maxSendSpeedTime = 0;
-        state_.opponentSpeed = ports_.settings.IntValue(NumEdit::E_AddRub);
+        setup_.opponentSpeed = ports_.settings.IntValue(NumEdit::E_AddRub);
     } else {
-        state_.opponentSpeed = 0;
+        setup_.opponentSpeed = 0;
     }
 }
 
@@ -96,7 +97,7 @@ void Game::SetPlaying(bool running)
     ports_.window.SetEnabled(Control::E_ArcName, !running);
     timers.SetTimerEnabled(Timer::Gravity, running);
     timers.SetTimerEnabled(Timer::TimeMark, running);
-    if (state_.replayRunning)
+    if (setup_.replayRunning)
         timers.SetTimerEnabled(Timer::ReplayPace, running);
 }
 
@@ -121,8 +122,8 @@ void Game::OnGravityTick()
     // its first step one to two intervals after it appeared, then one per tick.
     const long double sinceSpawn =
         static_cast<long double>(ports_.clock.NowDays()) - static_cast<long double>(state_.pieceSpawnTime);
-    GravityStep(sinceSpawn >= static_cast<long double>(state_.gravityInterval));
-    if (!state_.replayRunning && ports_.settings.Checked(CheckBox::CB_Rubb))
+    GravityStep(sinceSpawn >= static_cast<long double>(gravityInterval_));
+    if (!setup_.replayRunning && ports_.settings.Checked(CheckBox::CB_Rubb))
         engine_.RunGarbageGenerator(ports_.settings.IntValue(NumEdit::E_AddRub));
     ports_.results.RefreshIndicators();
 }
@@ -155,10 +156,10 @@ void Game::ResumeGame()
     ports_.messages.SetStatusPanel1(QStringLiteral("Game"));
     // The speed credited to the opponent can only go down.
     const int32_t rate = ports_.settings.IntValue(NumEdit::E_AddRub);
-    if (rate < state_.opponentSpeed)
-        state_.opponentSpeed = rate;
-    if (state_.opponentSpeed > 0 && !ports_.settings.Checked(CheckBox::CB_Rubb))
-        state_.opponentSpeed = 0;
+    if (rate < setup_.opponentSpeed)
+        setup_.opponentSpeed = rate;
+    if (setup_.opponentSpeed > 0 && !ports_.settings.Checked(CheckBox::CB_Rubb))
+        setup_.opponentSpeed = 0;
     SetPlaying(true);
 }
 

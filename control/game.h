@@ -11,6 +11,7 @@
 #include "ports/form_port.h"
 #include "ports/timer_port.h"
 #include "records/game_record.h"
+#include "stats/game_setup.h"
 
 namespace falblok {
 
@@ -75,6 +76,10 @@ public:
     [[nodiscard]] bool Running() const { return status_ == GameStatus::Running; }
 
     GameState& State() { return state_; }
+    // How the current game was set up when it started.
+    [[nodiscard]] const GameSetup& Setup() const { return setup_; }
+    // The gravity timer's interval as the game started, in days.
+    [[nodiscard]] double GravityInterval() const { return gravityInterval_; }
     [[nodiscard]] const GameState& State() const { return state_; }
     Engine& GameEngine() { return engine_; }
     GameRecord& PlayerRecord() { return playerRecord_; }
@@ -100,6 +105,8 @@ private:
 
     GamePorts ports_;
     GameState state_;
+    GameSetup setup_;
+    double gravityInterval_ = 0;  // in days
     GameRecord playerRecord_;
     GameRecord opponentRecord_;
     Engine engine_;

@@ -38,9 +38,9 @@ int32_t RoundHalfEven(long double value)
 
 }  // namespace
 
-Indicators::Indicators(GameState& state, const GameStatusSource& status, const SettingsPort& settings,
-                       IndicatorPort& labels, ClockPort& clock, QLocale locale)
-    : state_(state), status_(status), settings_(settings), labels_(labels), clock_(clock), locale_(std::move(locale))
+Indicators::Indicators(GameState& state, const GameSetup& setup, const GameStatusSource& status,
+                       const SettingsPort& settings, IndicatorPort& labels, ClockPort& clock, QLocale locale)
+    : state_(state), setup_(setup), status_(status), settings_(settings), labels_(labels), clock_(clock), locale_(std::move(locale))
 {
     for (int label = 0; label < LabelCount; ++label)
         texts_[static_cast<std::size_t>(label)] = QString::fromLatin1(StartText(static_cast<Label>(label)));
@@ -48,11 +48,11 @@ Indicators::Indicators(GameState& state, const GameStatusSource& status, const S
 
 void Indicators::ResetForNewGame()
 {
-    if (settings_.Checked(CheckBox::CB_Rubb) && !state_.replayRunning) {
-        const QString speed = QString::number(state_.opponentSpeed);
+    if (settings_.Checked(CheckBox::CB_Rubb) && !setup_.replayRunning) {
+        const QString speed = QString::number(setup_.opponentSpeed);
         Show(Label::L_KeySpd2, speed);
         Show(Label::L_MaxSpd2, speed);
-        labels_.SetGaugeProgress(Gauge::DropedBar2, GaugeProgressOf(Gauge::DropedBar2, state_.opponentSpeed));
+        labels_.SetGaugeProgress(Gauge::DropedBar2, GaugeProgressOf(Gauge::DropedBar2, setup_.opponentSpeed));
     } else {
         Show(Label::L_KeySpd2, QStringLiteral("0.0"));
         Show(Label::L_MaxSpd2, QStringLiteral("0.0"));
@@ -67,9 +67,9 @@ GameResult Indicators::Result() const
 {
     GameResult result = ResultOfTexts(texts_, locale_);
     result.opponentSpeed =
-        state_.replayRunning ? result.Text(Label::L_KeySpd2) : QString::number(state_.opponentSpeed);
-    result.gameWidth = state_.gameWidth;
-    result.seedRepeated = state_.seedRepeated;
+        setup_.replayRunning ? result.Text(Label::L_KeySpd2) : QString::number(setup_.opponentSpeed);
+    result.gameWidth = setup_.gameWidth;
+    result.seedRepeated = setup_.seedRepeated;
     result.finishedAt = clock_.NowDays();
     return result;
 }
@@ -102,7 +102,7 @@ void Indicators::RefreshIndicators()
     if (player.piecesDropped > 0)
         UpdateEfficiency(Label::L_PerCent, player.rowsSent, Product32(player.piecesDropped, 4) / state_.WellWidth);
 
-    if (state_.replayRunning)
+    if (setup_.replayRunning)
         RefreshReplayedOpponent();
     else if (settings_.Checked(CheckBox::CB_Rubb))
         RefreshGeneratorOpponent();

@@ -11,6 +11,7 @@
 #include "ports/controls.h"
 #include "ports/form_port.h"
 #include "stats/game_result.h"
+#include "stats/game_setup.h"
 
 namespace falblok {
 
@@ -23,8 +24,9 @@ class Indicators {
 public:
     // All references must outlive this object. `locale` gives the decimal separator of
     // the one-decimal texts. The labels are taken to show their starting texts.
-    Indicators(GameState& state, const GameStatusSource& status, const SettingsPort& settings,
-               IndicatorPort& labels, ClockPort& clock, QLocale locale = QLocale::system());
+    Indicators(GameState& state, const GameSetup& setup, const GameStatusSource& status,
+               const SettingsPort& settings, IndicatorPort& labels, ClockPort& clock,
+               QLocale locale = QLocale::system());
 
     // The start of a new game: the opponent's drop speed shows the generator's rate
     // (the speed credited to the opponent) or "0.0" for a replay or no opponent, and
@@ -56,6 +58,7 @@ private:
     void Show(Label label, const QString& text);
 
     GameState& state_;
+    const GameSetup& setup_;
     const GameStatusSource& status_;
     const SettingsPort& settings_;
     IndicatorPort& labels_;

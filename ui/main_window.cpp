@@ -46,7 +46,7 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     renderer_ = std::make_unique<WellRenderer>(game_->State(), tiles_, static_cast<WellScreen&>(*this));
     admission_ = std::make_unique<TopAdmission>(topList_, topListGrid_, game_->PlayerRecord(),
                                                 game_->OpponentRecord(), *form_, *form_, *form_, folders_);
-    indicators_ = std::make_unique<Indicators>(game_->State(), *game_, *form_, *form_, clock_);
+    indicators_ = std::make_unique<Indicators>(game_->State(), game_->Setup(), *game_, *form_, *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(*statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
 

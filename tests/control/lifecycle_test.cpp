@@ -27,14 +27,14 @@ TEST(Lifecycle, newGameSetsStatusControlsTimersAndTheOpponentsSpeed)
     EXPECT_EQ(timers.TimerInterval(Timer::Gravity), 700);
     EXPECT_EQ(timers.TimerInterval(Timer::TimeMark), 3000);
     EXPECT_EQ(timers.TimerInterval(Timer::ReplayPace), 20);
-    EXPECT_DOUBLE_EQ(bench.State().gravityInterval, 700 / 86400000.0);
+    EXPECT_DOUBLE_EQ(bench.session.game.GravityInterval(), 700 / 86400000.0);
     EXPECT_EQ(bench.Status(), GameStatus::Running);
     EXPECT_EQ(bench.State().startTime, bench.session.clock.now);
     EXPECT_EQ(bench.results.resets, 1);
-    EXPECT_EQ(bench.State().opponentSpeed, 60);
+    EXPECT_EQ(bench.session.game.Setup().opponentSpeed, 60);
 
     bench.NewGame(5, false);
-    EXPECT_EQ(bench.State().opponentSpeed, 0);
+    EXPECT_EQ(bench.session.game.Setup().opponentSpeed, 0);
 }
 
 TEST(Lifecycle, repeatedGameNumberDealsTheSamePiecesAndIsStoredInTheRecord)
@@ -65,7 +65,7 @@ TEST(Lifecycle, withoutRepeatTheNumberBoxShowsTheGameAboutToStart)
     bench.session.game.NewGameClicked();
     EXPECT_EQ(form.IntValue(NumEdit::E_GSeed), 4321);
     EXPECT_EQ(bench.session.game.PlayerRecord().Seed(), 4321);
-    EXPECT_FALSE(bench.State().seedRepeated);
+    EXPECT_FALSE(bench.session.game.Setup().seedRepeated);
     const auto streamAfterDeal = static_cast<int32_t>(bench.State().random.Get(Seed::PlayerPieces));
     bench.session.game.NewGameClicked();
     EXPECT_EQ(form.IntValue(NumEdit::E_GSeed), streamAfterDeal);
@@ -157,7 +157,7 @@ TEST(Lifecycle, resumeCreditsTheOpponentOnlyALowerGeneratorSpeed)
         bench.session.form.SetIntValue(NumEdit::E_AddRub, rate);
         bench.session.form.SetChecked(CheckBox::CB_Rubb, generator);
         bench.Play("P");
-        EXPECT_EQ(bench.State().opponentSpeed, credited) << rate << " " << generator;
+        EXPECT_EQ(bench.session.game.Setup().opponentSpeed, credited) << rate << " " << generator;
     }
 }
 

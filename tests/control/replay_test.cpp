@@ -19,6 +19,7 @@ protected:
     }
     GameState& State() { return bench.State(); }
     const OpponentReplay& Replay() { return bench.session.game.Replay(); }
+    const GameSetup& StartedAs() { return bench.session.game.Setup(); }
     ManualTimers& Timers() { return bench.session.timers; }
 
     GameBench bench;
@@ -27,7 +28,7 @@ protected:
 TEST_F(ReplayTest, sliceIsPacedByItsMovingActionsAndCarriedOutOnePerStep)
 {
     Race({7, 7, 2, 2, 1, 6, 10, 0, 7});
-    EXPECT_TRUE(State().replayRunning);
+    EXPECT_TRUE(StartedAs().replayRunning);
     EXPECT_TRUE(Timers().TimerEnabled(Timer::ReplayPace));
     EXPECT_EQ(Timers().TimerInterval(Timer::ReplayPace), 20);
     bench.Play("O");
@@ -105,7 +106,7 @@ TEST_F(ReplayTest, secondGameWithTheSameEntryReplaysItFromTheStart)
     Race({7, 6, 6});
     bench.Play("OOO");
     bench.NewGame();
-    EXPECT_TRUE(State().replayRunning);
+    EXPECT_TRUE(StartedAs().replayRunning);
     bench.Play("O");
     EXPECT_EQ(Replay().ActionsDecoded(), 3);
     EXPECT_EQ(State().WellOf(Well::Opponent).keyPresses, 1);

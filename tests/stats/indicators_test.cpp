@@ -38,10 +38,11 @@ struct GameTab {
     [[nodiscard]] std::string Text(Label label) const { return form.LabelText(label).toStdString(); }
 
     GameState state;
+    GameSetup setup;
     StoredStatus status;
     MemoryForm form;
     ManualClock clock;
-    Indicators indicators{state, status, form, form, clock, QLocale::c()};
+    Indicators indicators{state, setup, status, form, form, clock, QLocale::c()};
     WellState& player = state.WellOf(Well::Player);
     WellState& opponent = state.WellOf(Well::Opponent);
 };
@@ -100,7 +101,7 @@ TEST(Indicators, nothingChangesWhileNoPlayingTimeHasPassed)
     for (const Situation& s : situations) {
         GameTab tab;
         tab.form.SetChecked(CheckBox::CB_Rubb, true);
-        tab.state.replayRunning = true;
+        tab.setup.replayRunning = true;
         FillCounters(tab.player);
         FillCounters(tab.opponent);
         if (s.running)
@@ -208,9 +209,9 @@ TEST(Indicators, theResultIsTheGameAsTheLabelsShowItWithTheSpeedsReadBack)
     tab.player.piecesDropped = 95;
     tab.player.rowsSent = 17;
     tab.opponent.piecesDropped = 50;
-    tab.state.gameWidth = 12;
-    tab.state.seedRepeated = true;
-    tab.state.opponentSpeed = 45;
+    tab.setup.gameWidth = 12;
+    tab.setup.seedRepeated = true;
+    tab.setup.opponentSpeed = 45;
     tab.Start();
     tab.RefreshAfter(BinarySeconds);
     tab.Stop();
@@ -226,7 +227,7 @@ TEST(Indicators, theResultIsTheGameAsTheLabelsShowItWithTheSpeedsReadBack)
     EXPECT_EQ(result.finishedAt, tab.clock.now);
     // The opponent's speed column: the generator's credited rate, or the replay's label.
     EXPECT_EQ(result.opponentSpeed, "45");
-    tab.state.replayRunning = true;
+    tab.setup.replayRunning = true;
     tab.indicators.RefreshIndicators();
     EXPECT_EQ(tab.indicators.Result().opponentSpeed, tab.form.LabelText(Label::L_KeySpd2));
     EXPECT_NE(tab.form.LabelText(Label::L_KeySpd2), "45");
@@ -340,7 +341,7 @@ TEST(Indicators, replayedOpponentShowsItsOwnFiguresBeforeTheGenerator)
 {
     GameTab tab;
     tab.form.SetChecked(CheckBox::CB_Rubb, true);
-    tab.state.replayRunning = true;
+    tab.setup.replayRunning = true;
     tab.Start();
 
     tab.RefreshAfter(10);

@@ -23,7 +23,7 @@ public:
     {
         folders_.emplace(workingFolder, QString(), QString());
         Game& game = session.game;
-        indicators_ = std::make_unique<Indicators>(game.State(), game, session.form, session.form, session.clock,
+        indicators_ = std::make_unique<Indicators>(game.State(), game.Setup(), game, session.form, session.form, session.clock,
                                                    QLocale::c());
         admission_ = std::make_unique<TopAdmission>(tops, grid, game.PlayerRecord(), game.OpponentRecord(), session.form, session.form, session.form,
                                                     *folders_, QLocale::c());

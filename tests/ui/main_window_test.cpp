@@ -443,7 +443,7 @@ TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
     window->GamePage().CB_ArcGame->setChecked(true);
     const QImage before = window->Renderer().WellBuffer(Well::Opponent).copy();
     Press(*window, Qt::Key_F2);
-    EXPECT_TRUE(State(*window).replayRunning);
+    EXPECT_TRUE(window->GameControl().Setup().replayRunning);
     EXPECT_TRUE(QTest::qWaitFor([&] { return State(*window).WellOf(Well::Opponent).keyPresses >= 3; }, 3000));
     EXPECT_NE(window->Renderer().WellBuffer(Well::Opponent), before);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace falblok {
+
+// How the game control set the current game up when it started (the credited speed
+// may still go down at a resume): what the indicators show of the opponent and what a
+// finished game's result reports.
+struct GameSetup {
+    bool replayRunning = false;  // the opponent is the replay of the opponent record
+    int32_t opponentSpeed = 0;   // generator speed credited to the opponent
+    bool seedRepeated = false;   // the game number was repeated on purpose
+    int32_t gameWidth = 10;      // WellWidth when the game started
+};
+
+}  // namespace falblok
