@@ -189,7 +189,11 @@ void Indicators::SetOneDecimal(Label label, long double value)
 
 void Indicators::Show(Label label, const QString& text)
 {
-    texts_[static_cast<std::size_t>(label)] = text;
+    // The labels show only what this object wrote: a text already shown is not sent again.
+    QString& shown = texts_[static_cast<std::size_t>(label)];
+    if (shown == text)
+        return;
+    shown = text;
     labels_.SetLabelText(label, text);
 }
 
