@@ -31,8 +31,9 @@ struct GamePorts {
 };
 
 // The game's lifecycle: start-up seeding, new game, the three timers, pause and
-// resume, and the end of a game. Owns the game state, the engine, both records, the
-// replay and the key handler; reaches the window only through its ports.
+// resume, and the end of a game. Owns the game's status and setup, the game state, the
+// engine, both records, the replay and the key handler; reaches the window only
+// through its ports.
 class Game final : private EngineHost, public GameLifecycle {
 public:
     explicit Game(const GamePorts& ports);
@@ -76,11 +77,11 @@ public:
     [[nodiscard]] bool Running() const { return status_ == GameStatus::Running; }
 
     GameState& State() { return state_; }
+    [[nodiscard]] const GameState& State() const { return state_; }
     // How the current game was set up when it started.
     [[nodiscard]] const GameSetup& Setup() const { return setup_; }
     // The gravity timer's interval as the game started, in days.
     [[nodiscard]] double GravityInterval() const { return gravityInterval_; }
-    [[nodiscard]] const GameState& State() const { return state_; }
     Engine& GameEngine() { return engine_; }
     GameRecord& PlayerRecord() { return playerRecord_; }
     GameRecord& OpponentRecord() { return opponentRecord_; }

@@ -12,7 +12,7 @@ namespace falblok {
 // The statistics tab: one row per finished game in StatFG (drop speed, send speed,
 // rows sent, and the running averages of both speeds), one point per game on each
 // chart series, and the speed sums behind the averages. Nothing of it is stored; the
-// figures are the indicator label texts as they stand at game over.
+// figures are each finished game's result, as the indicators showed it.
 class StatisticsTab {
 public:
     // Pixel widths of StatFG's five columns, for the grid widget.
