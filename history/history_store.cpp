@@ -1,0 +1,318 @@
+#include "history/history_store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <array>
+#include <utility>
+
+#include "records/container.h"
+
+namespace falblok {
+namespace {
+
+// PRAGMA application_id of the trainer's history: "FBLK".
+constexpr int32_t ApplicationId = 0x46424C4B;
+constexpr int BusyTimeoutMs = 10000;
+
+// Step i brings the schema from version i to version i + 1; a step is never changed
+// once released, a later schema adds a step.
+const std::array<std::vector<const char*>, HistoryStore::SchemaVersion> Migrations{{
+    {
+        "CREATE TABLE recordings ("
+        " id INTEGER PRIMARY KEY, sha256 BLOB NOT NULL UNIQUE, data BLOB NOT NULL)",
+        "CREATE TABLE games ("
+        " id INTEGER PRIMARY KEY, started TEXT NOT NULL, playing_ms INTEGER NOT NULL,"
+        " seed INTEGER NOT NULL, width INTEGER NOT NULL, height INTEGER NOT NULL,"
+        " block_size INTEGER NOT NULL, gravity_ms INTEGER NOT NULL,"
+        " generator_on INTEGER NOT NULL, generator_rate INTEGER NOT NULL,"
+        " opponent TEXT NOT NULL, opponent_name TEXT NOT NULL, top_entry INTEGER NOT NULL,"
+        " won INTEGER NOT NULL, reason TEXT NOT NULL,"
+        " pieces INTEGER NOT NULL, rows_cleared INTEGER NOT NULL, rows_sent INTEGER NOT NULL,"
+        " rows_received INTEGER NOT NULL, drop_speed REAL NOT NULL, send_speed REAL NOT NULL,"
+        " max_drop_speed REAL NOT NULL, max_drop_time REAL NOT NULL,"
+        " max_send_speed REAL NOT NULL, max_send_time REAL NOT NULL, efficiency REAL NOT NULL,"
+        " keys INTEGER NOT NULL, keys_per_piece REAL NOT NULL, recording BLOB NOT NULL,"
+        " opponent_recording INTEGER REFERENCES recordings(id))",
+        "CREATE INDEX games_started ON games(started)",
+    },
+}};
+
+constexpr std::array<const char*, 3> OpponentNames{"generator", "archive", "top"};
+constexpr std::array<const char*, 3> ReasonNames{"esc", "top-out", "opponent-top-out"};
+
+template <typename Enum, std::size_t N>
+Enum EnumOf(const QString& text, const std::array<const char*, N>& names)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == QLatin1String(names[i]))
+            return static_cast<Enum>(i);
+    return static_cast<Enum>(0);
+}
+
+std::optional<QVariant> Single(QSqlDatabase& db, const QString& statement)
+{
+    QSqlQuery query(db);
+    if (!query.exec(statement) || !query.next())
+        return std::nullopt;
+    return query.value(0);
+}
+
+// The file renamed beside itself with the date and time in its name, together with
+// its write-ahead log and shared-memory index; a name already taken gets a number.
+std::optional<QString> KeepAside(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString stem = file.absolutePath() + u'/' + file.completeBaseName() + u'-'
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem + QStringLiteral(".damaged.") + file.suffix();
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n) + QStringLiteral(".damaged.") + file.suffix();
+    if (!QFile::rename(path, aside))
+        return std::nullopt;
+    for (const char* companion : {"-wal", "-shm"})
+        if (QFileInfo::exists(path + QLatin1String(companion)))
+            (void)QFile::rename(path + QLatin1String(companion), aside + QLatin1String(companion));
+    return aside;
+}
+
+std::optional<QByteArray> Packed(QByteArray recording)
+{
+    if (!CompressStream(recording))
+        return std::nullopt;
+    return recording;
+}
+
+QByteArray Unpacked(QByteArray data)
+{
+    return DecompressStream(data) == ContainerStatus::Ok ? data : QByteArray();
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(QString path)
+    : path_(std::move(path)), connection_(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::Id128))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    Close();
+}
+
+HistoryStore::OpenResult HistoryStore::Open()
+{
+    OpenResult result;
+    Close();
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return result;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+            db.setDatabaseName(path_);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+            if (db.open() && IsOurs() && Migrate()) {
+                open_ = true;
+                result.open = true;
+                return result;
+            }
+        }
+        const bool opened = QSqlDatabase::database(connection_, false).isOpen();
+        Close();
+        if (!opened || attempt > 0 || !QFileInfo::exists(path_))
+            return result;
+        result.keptAside = KeepAside(path_);
+        if (!result.keptAside)
+            return result;
+    }
+    return result;
+}
+
+bool HistoryStore::IsOurs() const
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    // A file that is no database fails its first statement.
+    const auto check = Single(db, QStringLiteral("PRAGMA quick_check"));
+    if (!check || check->toString() != QLatin1String("ok"))
+        return false;
+    const auto application = Single(db, QStringLiteral("PRAGMA application_id"));
+    const auto version = Single(db, QStringLiteral("PRAGMA user_version"));
+    const auto tables = Single(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!application || !version || !tables)
+        return false;
+    if (application->toInt() == 0 && version->toInt() == 0)
+        return tables->toInt() == 0;  // a new, empty file
+    return application->toInt() == ApplicationId && version->toInt() <= SchemaVersion;
+}
+
+bool HistoryStore::Migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const auto journal = Single(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (!journal || journal->toString() != QLatin1String("wal"))
+        return false;
+    const auto version = Single(db, QStringLiteral("PRAGMA user_version"));
+    if (!version)
+        return false;
+    for (int step = version->toInt(); step < SchemaVersion; ++step) {
+        if (!db.transaction())
+            return false;
+        QSqlQuery query(db);
+        bool done = true;
+        for (const char* statement : Migrations[static_cast<std::size_t>(step)])
+            done = done && query.exec(QLatin1String(statement));
+        done = done && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
+            && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
+        if (!done || !db.commit()) {
+            db.rollback();
+            return false;
+        }
+    }
+    return true;
+}
+
+void HistoryStore::Close()
+{
+    open_ = false;
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
+{
+    if (!open_)
+        return std::nullopt;
+    const auto recording = Packed(game.recording);
+    const auto opponentRecording = Packed(game.opponentRecording);
+    if (!recording || !opponentRecording)
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        return std::nullopt;
+    QSqlQuery query(db);
+    QVariant opponentId;
+    bool done = true;
+    if (!game.opponentRecording.isEmpty()) {
+        const QByteArray hash = QCryptographicHash::hash(game.opponentRecording, QCryptographicHash::Sha256);
+        done = query.prepare(QStringLiteral("INSERT OR IGNORE INTO recordings (sha256, data) VALUES (?, ?)"));
+        query.addBindValue(hash);
+        query.addBindValue(*opponentRecording);
+        done = done && query.exec() && query.prepare(QStringLiteral("SELECT id FROM recordings WHERE sha256 = ?"));
+        query.addBindValue(hash);
+        done = done && query.exec() && query.next();
+        if (done)
+            opponentId = query.value(0);
+    }
+    done = done
+        && query.prepare(QStringLiteral(
+            "INSERT INTO games (started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on,"
+            " generator_rate, opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent,"
+            " rows_received, drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time,"
+            " efficiency, keys, keys_per_piece, recording, opponent_recording)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariantList values{
+        game.started.toString(Qt::ISODateWithMs),
+        QVariant::fromValue<qlonglong>(game.playingMs),
+        QVariant::fromValue<qlonglong>(game.seed),
+        game.width,
+        game.height,
+        game.blockSize,
+        game.gravityMs,
+        game.generatorOn,
+        game.generatorRate,
+        QLatin1String(OpponentNames[static_cast<std::size_t>(game.opponent)]),
+        game.opponentName.isNull() ? QStringLiteral("") : game.opponentName,
+        game.topEntry,
+        game.won,
+        QLatin1String(ReasonNames[static_cast<std::size_t>(game.reason)]),
+        game.pieces,
+        game.rowsCleared,
+        game.rowsSent,
+        game.rowsReceived,
+        game.dropSpeed,
+        game.sendSpeed,
+        game.maxDropSpeed,
+        game.maxDropTime,
+        game.maxSendSpeed,
+        game.maxSendTime,
+        game.efficiency,
+        game.keys,
+        game.keysPerPiece,
+        *recording,
+        opponentId,
+    };
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    done = done && query.exec();
+    const QVariant id = query.lastInsertId();
+    if (!done || !db.commit()) {
+        db.rollback();
+        return std::nullopt;
+    }
+    return id.toLongLong();
+}
+
+std::vector<std::pair<int64_t, StoredGame>> HistoryStore::Games() const
+{
+    std::vector<std::pair<int64_t, StoredGame>> games;
+    if (!open_)
+        return games;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on,"
+            " generator_rate, opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent,"
+            " rows_received, drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time,"
+            " efficiency, keys, keys_per_piece, recording, r.data"
+            " FROM games g LEFT JOIN recordings r ON r.id = g.opponent_recording ORDER BY g.id")))
+        return games;
+    while (query.next()) {
+        int column = 0;
+        const auto next = [&query, &column] { return query.value(column++); };
+        const int64_t id = next().toLongLong();
+        StoredGame game;
+        game.started = QDateTime::fromString(next().toString(), Qt::ISODateWithMs);
+        game.playingMs = next().toLongLong();
+        game.seed = static_cast<uint32_t>(next().toLongLong());
+        game.width = next().toInt();
+        game.height = next().toInt();
+        game.blockSize = next().toInt();
+        game.gravityMs = next().toInt();
+        game.generatorOn = next().toBool();
+        game.generatorRate = next().toInt();
+        game.opponent = EnumOf<OpponentKind>(next().toString(), OpponentNames);
+        game.opponentName = next().toString();
+        game.topEntry = next().toInt();
+        game.won = next().toBool();
+        game.reason = EnumOf<EndReason>(next().toString(), ReasonNames);
+        game.pieces = next().toInt();
+        game.rowsCleared = next().toInt();
+        game.rowsSent = next().toInt();
+        game.rowsReceived = next().toInt();
+        game.dropSpeed = next().toDouble();
+        game.sendSpeed = next().toDouble();
+        game.maxDropSpeed = next().toDouble();
+        game.maxDropTime = next().toDouble();
+        game.maxSendSpeed = next().toDouble();
+        game.maxSendTime = next().toDouble();
+        game.efficiency = next().toDouble();
+        game.keys = next().toInt();
+        game.keysPerPiece = next().toDouble();
+        game.recording = Unpacked(next().toByteArray());
+        game.opponentRecording = Unpacked(next().toByteArray());
+        games.emplace_back(id, std::move(game));
+    }
+    return games;
+}
+
+}  // namespace falblok

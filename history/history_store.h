@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "history/stored_game.h"
+
+namespace falblok {
+
+// The game history: every finished game with its recordings, in an SQLite file
+// (Qt SQL, QSQLITE) with write-ahead logging. The schema carries its version in
+// PRAGMA user_version and the trainer's mark in PRAGMA application_id; opening brings
+// an older schema up to date step by step. Recordings are stored compressed in the
+// project's container; an opponent's recording is stored once however many games
+// raced it (keyed by its SHA-256).
+class HistoryStore final {
+public:
+    // The schema this build writes.
+    static constexpr int SchemaVersion = 1;
+
+    struct OpenResult {
+        bool open = false;
+        // A file that was no history of this trainer (damaged, foreign, or of a newer
+        // schema) was renamed to this path, never deleted; a new history started.
+        std::optional<QString> keptAside;
+    };
+
+    // Every store works on its own connection to `path`; several stores, also in other
+    // processes, may share a file: a busy database is waited for.
+    explicit HistoryStore(QString path);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Opens the file, making it when it is missing. False in `open` when the folder
+    // cannot be written or the file cannot be opened; then Store fails too.
+    OpenResult Open();
+    [[nodiscard]] bool IsOpen() const { return open_; }
+
+    // Adds a game; its id, or nothing when it could not be stored.
+    std::optional<int64_t> Store(const StoredGame& game);
+    // Every game, oldest first, with its recordings inflated.
+    [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
+
+private:
+    [[nodiscard]] bool IsOurs() const;
+    [[nodiscard]] bool Migrate();
+    void Close();
+
+    QString path_;
+    QString connection_;
+    bool open_ = false;
+};
+
+}  // namespace falblok

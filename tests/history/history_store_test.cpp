@@ -1,0 +1,202 @@
+// The game history's file: schema, write-ahead log, what it keeps, and files that are
+// no history of the trainer.
+#include "history/history_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace falblok {
+namespace {
+
+StoredGame Game(uint32_t seed, const QByteArray& opponentRecording = {})
+{
+    StoredGame game;
+    game.started = QDateTime(QDate(2026, 12, 13), QTime(9, 30, 15, 250));
+    game.playingMs = 754321;
+    game.seed = seed;
+    game.width = 12;
+    game.height = 22;
+    game.blockSize = 18;
+    game.gravityMs = 700;
+    game.generatorOn = opponentRecording.isEmpty();
+    game.generatorRate = 60;
+    game.opponent = opponentRecording.isEmpty() ? OpponentKind::Generator : OpponentKind::TopEntry;
+    game.opponentName = opponentRecording.isEmpty() ? QString() : QStringLiteral("Иван");
+    game.topEntry = opponentRecording.isEmpty() ? 0 : 3;
+    game.won = true;
+    game.reason = EndReason::OpponentToppedOut;
+    game.pieces = 480;
+    game.rowsCleared = 190;
+    game.rowsSent = 75;
+    game.rowsReceived = 30;
+    game.dropSpeed = 38.2;
+    game.sendSpeed = 5.9;
+    game.maxDropSpeed = 61.5;
+    game.maxDropTime = 12.5;
+    game.maxSendSpeed = 20;
+    game.maxSendTime = 3.5;
+    game.efficiency = 81.2;
+    game.keys = 1500;
+    game.keysPerPiece = 3.1;
+    game.recording = QByteArray(2000, '\x07') + QByteArray::number(seed);
+    game.opponentRecording = opponentRecording;
+    return game;
+}
+
+// A connection of the test's own, to look into a file.
+class Look {
+public:
+    explicit Look(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    ~Look() { QSqlDatabase::removeDatabase(Name); }
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+
+    QVariant Value(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(Name));
+        EXPECT_TRUE(query.exec(statement) && query.next()) << statement.toStdString();
+        return query.value(0);
+    }
+    bool Exec(const QString& statement) const { return QSqlQuery(QSqlDatabase::database(Name)).exec(statement); }
+
+private:
+    static constexpr const char* Name = "look";
+};
+
+class HistoryStoreTest : public ::testing::Test {
+protected:
+    QString Path() const { return folder.filePath(QStringLiteral("Data/history.sqlite")); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(HistoryStoreTest, aNewFileHasTheSchemaInWalModeAndGivesBackEveryGameAsStored)
+{
+    {
+        HistoryStore store(Path());
+        ASSERT_TRUE(store.Open().open);
+        EXPECT_EQ(store.Store(Game(5)), 1);
+        EXPECT_EQ(store.Store(Game(6, QByteArray(900, '\x03'))), 2);
+    }
+    HistoryStore reopened(Path());
+    const HistoryStore::OpenResult result = reopened.Open();
+    ASSERT_TRUE(result.open);
+    EXPECT_FALSE(result.keptAside);
+    const auto games = reopened.Games();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].first, 1);
+    EXPECT_EQ(games[0].second, Game(5));
+    EXPECT_EQ(games[1].second, Game(6, QByteArray(900, '\x03')));
+
+    const Look look(Path());
+    EXPECT_EQ(look.Value("PRAGMA user_version").toInt(), HistoryStore::SchemaVersion);
+    EXPECT_EQ(look.Value("PRAGMA journal_mode").toString(), "wal");
+    // Recordings are kept compressed.
+    EXPECT_LT(look.Value("SELECT length(recording) FROM games WHERE id = 1").toInt(), 200);
+}
+
+TEST_F(HistoryStoreTest, anOpponentsRecordingIsKeptOnceHoweverManyGamesRacedIt)
+{
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().open);
+    const QByteArray race(3000, '\x05');
+    for (uint32_t seed : {1u, 2u, 3u})
+        ASSERT_TRUE(store.Store(Game(seed, race)));
+    ASSERT_TRUE(store.Store(Game(4, QByteArray(100, '\x08'))));
+    ASSERT_TRUE(store.Store(Game(5)));
+
+    const Look look(Path());
+    EXPECT_EQ(look.Value("SELECT count(*) FROM recordings").toInt(), 2);
+    EXPECT_EQ(store.Games()[2].second.opponentRecording, race);
+    EXPECT_TRUE(store.Games()[4].second.opponentRecording.isEmpty());
+}
+
+TEST_F(HistoryStoreTest, twoStoresOnOneFileBothKeepTheirGames)
+{
+    HistoryStore first(Path());
+    HistoryStore second(Path());
+    ASSERT_TRUE(first.Open().open);
+    ASSERT_TRUE(second.Open().open);
+    for (uint32_t seed = 1; seed <= 10; ++seed)
+        ASSERT_TRUE((seed % 2 ? first : second).Store(Game(seed)));
+    EXPECT_EQ(first.Games().size(), 10u);
+}
+
+TEST_F(HistoryStoreTest, aFileThatIsNoHistoryOfTheTrainerIsKeptAsideAndANewOneStarted)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"bytes that are no database",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(5000, 'x'));
+         }},
+        {"another program's database",
+         [](const QString& path) {
+             const Look look(path);
+             ASSERT_TRUE(look.Exec("CREATE TABLE notes (text TEXT)"));
+         }},
+        {"a history of a newer schema",
+         [](const QString& path) {
+             const Look look(path);
+             ASSERT_TRUE(look.Exec("PRAGMA application_id=1178750027"));
+             ASSERT_TRUE(look.Exec("PRAGMA user_version=99"));
+             ASSERT_TRUE(look.Exec("CREATE TABLE games (id INTEGER)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir work;
+        const QString path = work.filePath("history.sqlite");
+        c.make(path);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
+        HistoryStore store(path);
+        const HistoryStore::OpenResult result = store.Open();
+
+        ASSERT_TRUE(result.open);
+        ASSERT_TRUE(result.keptAside);
+        EXPECT_TRUE(result.keptAside->contains(QStringLiteral(".damaged.")));
+        QFile aside(*result.keptAside);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+        EXPECT_TRUE(store.Store(Game(1)));
+        EXPECT_EQ(store.Games().size(), 1u);
+    }
+}
+
+TEST_F(HistoryStoreTest, aFolderThatCannotBeMadeLeavesTheHistoryClosedAndStoresNothing)
+{
+    QFile blocker(folder.filePath("Data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    HistoryStore store(Path());
+    const HistoryStore::OpenResult result = store.Open();
+
+    EXPECT_FALSE(result.open);
+    EXPECT_FALSE(result.keptAside);
+    EXPECT_FALSE(store.Store(Game(1)));
+    EXPECT_TRUE(store.Games().empty());
+    EXPECT_TRUE(QFile::exists(folder.filePath("Data")));
+}
+
+}  // namespace
+}  // namespace falblok
