@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "records/container.h"
+#include "records/data_folders.h"
 
 namespace falblok {
 namespace {
@@ -97,6 +98,11 @@ QByteArray Unpacked(QByteArray data)
 
 }  // namespace
 
+QString HistoryFilePath(const DataFolders& folders)
+{
+    return folders.FilePath(HistoryFileName.toString());
+}
+
 HistoryStore::HistoryStore(QString path)
     : path_(std::move(path)), connection_(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::Id128))
 {
@@ -107,11 +113,12 @@ HistoryStore::~HistoryStore()
     Close();
 }
 
-HistoryStore::OpenResult HistoryStore::Open()
+HistoryStore::OpenResult HistoryStore::Open(Purpose purpose)
 {
     OpenResult result;
     Close();
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+    const bool writing = purpose == Purpose::Writing;
+    if (writing ? !QDir().mkpath(QFileInfo(path_).absolutePath()) : !QFileInfo(path_).isFile())
         return result;
     for (int attempt = 0; attempt < 2; ++attempt) {
         {
@@ -126,7 +133,7 @@ HistoryStore::OpenResult HistoryStore::Open()
         }
         const bool opened = QSqlDatabase::database(connection_, false).isOpen();
         Close();
-        if (!opened || attempt > 0 || !QFileInfo::exists(path_))
+        if (!opened || !writing || attempt > 0 || !QFileInfo::exists(path_))
             return result;
         result.keptAside = KeepAside(path_);
         if (!result.keptAside)

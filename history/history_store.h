@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,6 +9,12 @@
 #include "history/stored_game.h"
 
 namespace falblok {
+
+class DataFolders;
+
+// The history's file in the folder of written files.
+inline constexpr QStringView HistoryFileName{u"history.sqlite"};
+[[nodiscard]] QString HistoryFilePath(const DataFolders& folders);
 
 // The game history: every finished game with its recordings, in an SQLite file
 // (Qt SQL, QSQLITE) with write-ahead logging. The schema carries its version in
@@ -34,9 +41,12 @@ public:
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    // Opens the file, making it when it is missing. False in `open` when the folder
-    // cannot be written or the file cannot be opened; then Store fails too.
-    OpenResult Open();
+    // Writing: opens the file, making it when it is missing and keeping a file that is
+    // no history aside. Reading: opens only an existing history and changes nothing
+    // else. False in `open` when the folder cannot be written or the file cannot be
+    // opened; then Store fails and Games is empty.
+    enum class Purpose { Writing, Reading };
+    OpenResult Open(Purpose purpose = Purpose::Writing);
     [[nodiscard]] bool IsOpen() const { return open_; }
 
     // Adds a game; its id, or nothing when it could not be stored.

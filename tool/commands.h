@@ -14,5 +14,6 @@ int InfoCommand(ArgumentList& arguments, QTextStream& out);
 int CodesCommand(ArgumentList& arguments, QTextStream& out);
 int TopListCommand(ArgumentList& arguments, QTextStream& out);
 int TopRecordCommand(ArgumentList& arguments, QTextStream& out);
+int HistoryCommand(ArgumentList& arguments, QTextStream& out);
 
 }  // namespace falblok::tool

@@ -1,4 +1,5 @@
 // falblok-tool: the game's rules on the command line, for checking archives and games.
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
 
@@ -23,6 +24,11 @@ constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
       program's own top-100 file, Data/zrsim.dat under the working folder (any case).
   top-record N [FILE] --out FILE.zrs
       Writes the record of entry N of a top-100 file as an archive file.
+  history list [--db FILE]
+      The game history, oldest first: a header line, then one tab-separated line per
+      game. FILE defaults to the window's own history.sqlite.
+  history export ID --out FILE.zrs [--db FILE]
+      Writes the recording of game ID as an archive file.
 
 GEOMETRY: --width W (6..64, 10)  --height H (6..64, 20)  --block B (6..66, 16)  --mono
 Exit status: 0 success, 1 a file or data problem, 2 a usage error.
@@ -36,6 +42,8 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The per-user data folder is the window's: named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("falblok"));
     QTextStream out(stdout);
     try {
         if (arguments.isEmpty())
@@ -58,6 +66,8 @@ int main(int argc, char** argv)
             return TopListCommand(rest, out);
         if (command == "top-record")
             return TopRecordCommand(rest, out);
+        if (command == "history")
+            return HistoryCommand(rest, out);
         throw UsageError(QStringLiteral("unknown command %1").arg(command).toStdString());
     } catch (const UsageError& error) {
         out.flush();
