@@ -15,8 +15,9 @@
 
 namespace falblok {
 
-// Why a game ended: the player's game (a top-out, or Esc) or the opponent's.
-enum class GameOverReason { PlayerOut, OpponentOut };
+// Why a game ended: the player stopped it (Esc), the player's well topped out, or the
+// opponent's did.
+enum class GameOverReason { Escape, PlayerOut, OpponentOut };
 
 // The window's ports as the game control uses them.
 struct GamePorts {
@@ -55,6 +56,8 @@ public:
     // WM_REPLAY_STEP and WM_GAME_OVER as the window delivers them.
     void OnReplayStep() { replay_.ReplayStep(); }
     void OnGameOverMessage(Well well);
+    // Esc: the game ends at once, as a top-out of the player's well would.
+    void StopGame() override { GameOver(GameOverReason::Escape); }
     void PauseGame() override;
     void ResumeGame() override;
     // The player's well ends at once; the opponent's is posted as WM_GAME_OVER.

@@ -44,7 +44,7 @@ void KeyHandler::KeyDown(uint16_t key)
 void KeyHandler::RunningKey(uint16_t key)
 {
     if (key == vk::Esc) {
-        game_.EndGame(Well::Player);
+        game_.StopGame();
         return;
     }
     if (IsPauseKey(key)) {

@@ -12,11 +12,11 @@
 
 namespace falblok {
 
-// What the keys ask of the game's lifecycle: besides its status, Esc ends the game, and
+// What the keys ask of the game's lifecycle: besides its status, Esc stops the game, and
 // the pause keys pause and resume it.
 class GameLifecycle : public GameStatusSource {
 public:
-    virtual void EndGame(Well well) = 0;
+    virtual void StopGame() = 0;
     virtual void PauseGame() = 0;
     virtual void ResumeGame() = 0;
 

@@ -8,8 +8,8 @@ GameResult ResultOfTexts(const std::array<QString, LabelCount>& texts, const QLo
 {
     GameResult result;
     result.texts = texts;
-    result.dropSpeed = ParseOneDecimal(result.Text(Label::L_KeySpd), locale);
-    result.sendSpeed = ParseOneDecimal(result.Text(Label::L_SendSpd), locale);
+    for (std::size_t label = 0; label < texts.size(); ++label)
+        result.numbers[label] = ParseOneDecimal(texts[label], locale);
     return result;
 }
 

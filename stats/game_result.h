@@ -15,10 +15,9 @@ namespace falblok {
 // and the statistics row need beside them.
 struct GameResult {
     std::array<QString, LabelCount> texts;
-    // L_KeySpd and L_SendSpd read back as numbers; none while a label shows no number
-    // (the "?" of a game that ended before its first refresh).
-    std::optional<double> dropSpeed;
-    std::optional<double> sendSpeed;
+    // Every text read back as a number; none for a label that shows no number (the
+    // "?" of a game that ended before its first refresh, or the playing time).
+    std::array<std::optional<double>, LabelCount> numbers;
     // The opponent's drop speed column: the replayed opponent's label, or the generator
     // speed credited to it.
     QString opponentSpeed;
@@ -27,9 +26,10 @@ struct GameResult {
     double finishedAt = 0;      // local date-time in days
 
     [[nodiscard]] const QString& Text(Label label) const { return texts[static_cast<std::size_t>(label)]; }
+    [[nodiscard]] std::optional<double> Number(Label label) const { return numbers[static_cast<std::size_t>(label)]; }
 };
 
-// A result of these label texts, with the speeds read back in `locale`, the one the
+// A result of these label texts, with the numbers read back in `locale`, the one the
 // indicators write with. The other figures are left as they start.
 [[nodiscard]] GameResult ResultOfTexts(const std::array<QString, LabelCount>& texts, const QLocale& locale);
 

@@ -38,19 +38,21 @@ void StatisticsTab::AppendGame(const GameResult& game)
     // placeholder row would count as a game, so n is 1 then.
     const int games = sumDropSpeed_ > 0 ? statFG_.RowCount() : 1;
 
-    if (!game.dropSpeed)
+    const std::optional<double> dropSpeed = game.Number(Label::L_KeySpd);
+    if (!dropSpeed)
         return;
-    sumDropSpeed_ += *game.dropSpeed;
-    if (!game.sendSpeed)
+    sumDropSpeed_ += *dropSpeed;
+    const std::optional<double> sendSpeed = game.Number(Label::L_SendSpd);
+    if (!sendSpeed)
         return;
-    sumSendSpeed_ += *game.sendSpeed;
+    sumSendSpeed_ += *sendSpeed;
 
     statFG_.AppendRow(0, {Cell(game.Text(Label::L_KeySpd)), Cell(game.Text(Label::L_SendSpd)),
                           Cell(game.Text(Label::L_Sended)), Cell(FormatOneDecimal(sumDropSpeed_ / games, locale_)),
                           Cell(FormatOneDecimal(sumSendSpeed_ / games, locale_))});
 
-    chart_.AddPoint(ChartPort::DropSpeedSeries, *game.dropSpeed);
-    chart_.AddPoint(ChartPort::SendSpeedSeries, *game.sendSpeed);
+    chart_.AddPoint(ChartPort::DropSpeedSeries, *dropSpeed);
+    chart_.AddPoint(ChartPort::SendSpeedSeries, *sendSpeed);
 }
 
 void StatisticsTab::Clear()

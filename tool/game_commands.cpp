@@ -68,7 +68,7 @@ const char* EndedText(const Game& game)
 {
     if (!game.LastGameOverReason())
         return "none";
-    return *game.LastGameOverReason() == GameOverReason::PlayerOut ? "well 1" : "well 2";
+    return *game.LastGameOverReason() == GameOverReason::OpponentOut ? "well 2" : "well 1";
 }
 
 void CheckKeys(const QString& keys, bool withOpponent)

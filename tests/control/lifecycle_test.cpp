@@ -182,7 +182,7 @@ TEST(Lifecycle, escAfterTwentyRowsAgainstTenIsAWinThatGoesToTheTopList)
     EXPECT_EQ(bench.session.form.verdicts, std::vector<bool>{true});
     EXPECT_EQ(bench.results.admissions, 1);
     EXPECT_EQ(bench.results.statistics, 1);
-    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::PlayerOut);
+    EXPECT_EQ(bench.session.game.LastGameOverReason(), GameOverReason::Escape);
     EXPECT_TRUE(bench.session.form.IsEnabled(Control::Button1));
 }
 

@@ -220,8 +220,10 @@ TEST(Indicators, theResultIsTheGameAsTheLabelsShowItWithTheSpeedsReadBack)
     for (int label = 0; label < LabelCount; ++label)
         EXPECT_EQ(result.texts[static_cast<size_t>(label)], tab.form.LabelText(static_cast<Label>(label))) << label;
     EXPECT_EQ(result.Text(Label::L_KeySpd), "67.6");
-    EXPECT_EQ(result.dropSpeed, 67.6);
-    EXPECT_EQ(result.sendSpeed, 12.1);
+    EXPECT_EQ(result.Number(Label::L_KeySpd), 67.6);
+    EXPECT_EQ(result.Number(Label::L_SendSpd), 12.1);
+    EXPECT_EQ(result.Number(Label::L_DropCnt), 95);
+    EXPECT_FALSE(result.Number(Label::L_Time));
     EXPECT_EQ(result.gameWidth, 12);
     EXPECT_TRUE(result.seedRepeated);
     EXPECT_EQ(result.finishedAt, tab.clock.now);
@@ -235,7 +237,7 @@ TEST(Indicators, theResultIsTheGameAsTheLabelsShowItWithTheSpeedsReadBack)
     // A new game shows "?" until its first refresh, and "?" is no number.
     tab.indicators.ResetForNewGame();
     EXPECT_EQ(tab.indicators.Result().Text(Label::L_KeySpd), "?");
-    EXPECT_FALSE(tab.indicators.Result().dropSpeed);
+    EXPECT_FALSE(tab.indicators.Result().Number(Label::L_KeySpd));
 }
 
 TEST(Indicators, thresholdsAreReadAtEveryRefreshAndTheirOrderIsNotEnforced)
