@@ -73,6 +73,7 @@ void Game::NewGameClicked()
     replay_.Restart(markInterval);
     timers.SetTimerInterval(Timer::ReplayPace, 20);
     state_.startTime = ports_.clock.NowDays();
+    setup_.startTime = state_.startTime;
     SetPlaying(true);
 }
 
@@ -196,7 +197,10 @@ void Game::GameOver(GameOverReason reason)
         ports_.messages.ShowMessage(QStringLiteral("Для попадания в список лучших игр\nнеобходимо влить не менее 16 рядов"));
     }
     ports_.window.DrawGameOverTexts(playerWins);
+    lastGameWon_ = playerWins;
     ports_.results.AppendStatistics();
+    if (player.piecesDropped > 0)
+        ports_.results.KeepInHistory();
 }
 
 void Game::SaveRecordClicked()

@@ -87,9 +87,13 @@ public:
     [[nodiscard]] double GravityInterval() const { return gravityInterval_; }
     Engine& GameEngine() { return engine_; }
     GameRecord& PlayerRecord() { return playerRecord_; }
+    [[nodiscard]] const GameRecord& PlayerRecord() const { return playerRecord_; }
     GameRecord& OpponentRecord() { return opponentRecord_; }
+    [[nodiscard]] const GameRecord& OpponentRecord() const { return opponentRecord_; }
     OpponentReplay& Replay() { return replay_; }
     [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
+    // Whether the player won the last game that ended.
+    [[nodiscard]] bool LastGameWon() const { return lastGameWon_; }
     // Reason of the last game-over sequence that took effect; none before one has.
     [[nodiscard]] std::optional<GameOverReason> LastGameOverReason() const { return lastGameOverReason_; }
 
@@ -118,6 +122,7 @@ private:
     KeyHandler keys_;
     GameStatus status_ = GameStatus::Idle;
     std::optional<GameOverReason> lastGameOverReason_;
+    bool lastGameWon_ = false;
 };
 
 }  // namespace falblok

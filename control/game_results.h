@@ -13,6 +13,8 @@ public:
     virtual void AddToTopList() = 0;
     // Adds the finished game's row to the statistics tab.
     virtual void AppendStatistics() = 0;
+    // Keeps the finished game (at least one piece dropped) in the game history.
+    virtual void KeepInHistory() = 0;
 
 protected:
     ~GameResults() = default;

@@ -1,13 +1,8 @@
 #include "control/top_admission.h"
 
-#include <QDate>
-#include <QTime>
-
-#include <cmath>
-
 #include "control/top_list_grid.h"
-#include "engine/time_units.h"
 #include "ports/form_port.h"
+#include "records/day_time.h"
 #include "records/game_record.h"
 #include "records/top_list.h"
 #include "stats/game_result.h"
@@ -41,10 +36,7 @@ QString TwoDigits(int value)
 
 QString GameDateText(double days, const QLocale& locale)
 {
-    const auto milliseconds = std::llround(days * MillisecondsPerDay);
-    const qint64 dayNumber = (milliseconds - (milliseconds < 0 ? MillisecondsPerDay - 1 : 0)) / MillisecondsPerDay;
-    const QDate date = QDate(1899, 12, 30).addDays(dayNumber);
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds - dayNumber * MillisecondsPerDay));
+    const auto [date, time] = DayAndTimeOfDays(days);
     const QString dateSeparator = SeparatorIn(locale.dateFormat(QLocale::ShortFormat), u'/');
     const QString timeSeparator = SeparatorIn(locale.timeFormat(QLocale::ShortFormat), u':');
     return TwoDigits(date.year() % 100) + dateSeparator + TwoDigits(date.month()) + dateSeparator

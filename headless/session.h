@@ -24,6 +24,7 @@ public:
     void ResetIndicators() override {}
     void AddToTopList() override {}
     void AppendStatistics() override {}
+    void KeepInHistory() override {}
 };
 
 // The game with in-memory ports and a message loop driven by the caller: each event

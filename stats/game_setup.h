@@ -8,6 +8,7 @@ namespace falblok {
 // may still go down at a resume): what the indicators show of the opponent and what a
 // finished game's result reports.
 struct GameSetup {
+    double startTime = 0;        // local date-time in days when the game started
     bool replayRunning = false;  // the opponent is the replay of the opponent record
     int32_t opponentSpeed = 0;   // generator speed credited to the opponent
     bool seedRepeated = false;   // the game number was repeated on purpose

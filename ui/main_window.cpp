@@ -1,11 +1,13 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
+#include "control/history_entry.h"
 #include "render/game_over_text.h"
 #include "ui/settings_storage.h"
 #include "ui/virtual_keys.h"
@@ -164,6 +166,39 @@ void MainWindow::AppendStatistics()
 {
     statistics_->AppendGame(indicators_->Result());
     statsPage_->StatFG->ModelChanged();
+}
+
+void MainWindow::KeepInHistory()
+{
+    if (!history_.IsOpen()) {
+        const HistoryStore::OpenResult opened = history_.Open();
+        if (opened.keptAside)
+            form_->ShowMessage(QStringLiteral("Файл истории игр был повреждён и сохранён как \"%1\".\n"
+                                              "Начата новая история игр.")
+                                   .arg(QDir::toNativeSeparators(*opened.keptAside)));
+        if (!opened.open) {
+            ReportHistoryTrouble();
+            return;
+        }
+    }
+    const auto topEntryName = [this](int entry) {
+        const auto& entries = topList_.Entries();
+        return entry >= 1 && entry <= static_cast<int>(entries.size())
+            ? entries[static_cast<size_t>(entry - 1)].cells[1].trimmed()
+            : QString();
+    };
+    if (!history_.Store(HistoryEntryOf(*game_, indicators_->Result(), *form_, topEntryName)))
+        ReportHistoryTrouble();
+}
+
+void MainWindow::ReportHistoryTrouble()
+{
+    if (historyTroubleReported_)
+        return;
+    historyTroubleReported_ = true;
+    form_->ShowMessage(QStringLiteral("Игру не удалось записать в историю игр (\"%1\").\n"
+                                      "Следующие игры будут записаны, как только это станет возможным.")
+                           .arg(QDir::toNativeSeparators(HistoryFilePath(folders_))));
 }
 
 void MainWindow::PresentWell(Well well)

@@ -10,6 +10,7 @@
 
 #include "control/game.h"
 #include "control/top_admission.h"
+#include "history/history_store.h"
 #include "records/data_folders.h"
 #include "records/top_list.h"
 #include "render/skin_tiles.h"
@@ -72,6 +73,9 @@ private:
     void ResetIndicators() override { indicators_->ResetForNewGame(); }
     void AddToTopList() override;
     void AppendStatistics() override;
+    void KeepInHistory() override;
+    // Tells the player, once a session, that games cannot be kept in the history.
+    void ReportHistoryTrouble();
 
     void BuildWidgets();
     void BuildMenu();
@@ -113,6 +117,10 @@ private:
     std::unique_ptr<TopAdmission> admission_;
     std::unique_ptr<Indicators> indicators_;
     std::unique_ptr<StatisticsTab> statistics_;
+    // Opened at the first game kept, long after the first paint; tried again after a
+    // failure.
+    HistoryStore history_{HistoryFilePath(folders_)};
+    bool historyTroubleReported_ = false;
     SettingsRegistry registry_;
     // A size typed during a pause waits for the next game: the paused game's pieces
     // and floor are laid out in the old geometry.

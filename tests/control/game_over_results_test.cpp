@@ -85,6 +85,32 @@ TEST_F(GameOverResultsTest, aGameThatSentSixteenRowsEntersTheTableAndTheStatisti
     EXPECT_EQ(session.form.verdicts, std::vector<bool>{true});
 }
 
+TEST_F(GameOverResultsTest, aFinishedGameIsKeptInTheHistoryWithTheFiguresTheIndicatorsShowed)
+{
+    Play(7);
+    session.ApplyToken('E');
+
+    const auto games = hub.history->Games();
+    ASSERT_EQ(games.size(), 1u);
+    const StoredGame& game = games[0].second;
+    const MemoryForm& form = session.form;
+    EXPECT_EQ(game.dropSpeed, form.LabelText(Label::L_KeySpd).toDouble());
+    EXPECT_EQ(game.maxDropSpeed, form.LabelText(Label::L_MaxSpd).toDouble());
+    EXPECT_EQ(game.keysPerPiece, form.LabelText(Label::L_Pres2Drop).toDouble());
+    EXPECT_EQ(game.pieces, session.game.State().WellOf(Well::Player).piecesDropped);
+    EXPECT_EQ(game.keys, session.game.State().WellOf(Well::Player).keyPresses);
+    EXPECT_EQ(game.playingMs, 7000);
+    EXPECT_EQ(game.reason, EndReason::Escape);
+    EXPECT_FALSE(game.won);
+    EXPECT_EQ(game.opponent, OpponentKind::Generator);
+    EXPECT_FALSE(game.generatorOn);
+    EXPECT_EQ(game.seed, static_cast<uint32_t>(session.game.PlayerRecord().Seed()));
+    QByteArray recording;
+    session.game.PlayerRecord().SaveToStream(recording);
+    EXPECT_EQ(game.recording, recording);
+    EXPECT_TRUE(game.opponentRecording.isEmpty());
+}
+
 TEST_F(GameOverResultsTest, fewerRowsSkipTheTableButNotTheStatistics)
 {
     Play(5);
@@ -101,6 +127,7 @@ TEST_F(GameOverResultsTest, aGameEndedBeforeAnyRefreshAddsNoStatisticsRow)
     EXPECT_EQ(session.form.LabelText(Label::L_KeySpd), "?");
     EXPECT_TRUE(hub.chart.Points(ChartPort::DropSpeedSeries).empty());
     EXPECT_EQ(hub.Statistics().StatFG().DataRowCount(), 0);
+    EXPECT_TRUE(hub.history->Games().empty());  // no piece dropped: nothing to keep
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ public:
     void ResetIndicators() override { ++resets; }
     void AddToTopList() override { ++admissions; }
     void AppendStatistics() override { ++statistics; }
+    void KeepInHistory() override { ++historyEntries; }
 
     int refreshes = 0;
     int resets = 0;
     int admissions = 0;
     int statistics = 0;
+    int historyEntries = 0;
 };
 
 // The engine's owner, recorded: codes appended, top-outs reported, refreshes asked for.

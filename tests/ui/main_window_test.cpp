@@ -181,6 +181,41 @@ TEST_F(MainWindowTest, aGameWithSixteenRowsSentEntersTheTopListThroughTheNameDia
     EXPECT_TRUE(QFile::exists(Path("data/zrsim.dat")));
 }
 
+TEST_F(MainWindowTest, aFinishedGameIsKeptInTheHistoryBesideTheTopListAndANewGameStartsAtOnce)
+{
+    auto window = OpenWindow();
+    ModalAnswers answers;
+    Press(*window, Qt::Key_F2);
+    for (int piece = 0; piece < 3; ++piece)
+        Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+    Press(*window, Qt::Key_F2);
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Running);
+    EXPECT_TRUE(answers.boxes.isEmpty());
+
+    HistoryStore history(Path("data/history.sqlite"));
+    ASSERT_TRUE(history.Open(HistoryStore::Purpose::Reading).open);
+    const auto games = history.Games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].second.pieces, 3);
+    EXPECT_EQ(games[0].second.reason, EndReason::Escape);
+}
+
+TEST_F(MainWindowTest, aHistoryThatCannotBeWrittenIsReportedOnceAndTheGamesGoOn)
+{
+    ASSERT_TRUE(QDir(Path("data")).mkdir("history.sqlite"));  // a folder where the file would go
+    auto window = OpenWindow();
+    ModalAnswers answers;
+    for (int game = 0; game < 2; ++game) {
+        Press(*window, Qt::Key_F2);
+        Press(*window, Qt::Key_Control);
+        Press(*window, Qt::Key_Escape);
+    }
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].startsWith("Игру не удалось записать в историю игр")) << answers.boxes[0].toStdString();
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Over);
+}
+
 TEST_F(MainWindowTest, withoutADataFolderTheSkinsComeFromTheInstalledFolderAndTheFilesGoToTheUsersFolder)
 {
     QTemporaryDir home;  // started from the menu: a working folder without Data/
