@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <map>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/cell_grid.h"
@@ -165,6 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             LinesStandAlone(input) && line < values.size() ? PlainDecimal(values[line]) : std::nullopt;
         fuzz::Require(!stored || value == limits.Clamp(*stored), "a stored decimal is restored, within its limits");
     }
+    fuzz::Require(std::abs(window.x()) <= QWIDGETSIZE_MAX && std::abs(window.y()) <= QWIDGETSIZE_MAX,
+                  "a restored position lies within the largest widget, so the window's edges stay integers");
     // Whatever the limits table says, the wells must fit their grids.
     const int32_t width = settings.integers.at(QStringLiteral("E_GWdt.IntVal"));
     const int32_t height = settings.integers.at(QStringLiteral("E_GHgt.IntVal"));

@@ -7,19 +7,24 @@ namespace {
 
 const QString Group = QStringLiteral("Options");
 
+// A window's coordinates and sizes stay within Qt's largest widget size, so that its
+// edges (position plus size) are still integers.
+constexpr IntLimits PositionLimits{-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+constexpr IntLimits SizeLimits{0, QWIDGETSIZE_MAX};
+
 // The window's position and size as integer properties named as they are stored; the
 // restore rules of the other integers hold for them too.
 SettingsRegistry PlacementOf(QWidget& window)
 {
     SettingsRegistry placement;
     placement.AddInteger(QStringLiteral("X"), [&window] { return window.x(); },
-                         [&window](int32_t x) { window.move(x, window.y()); });
+                         [&window](int32_t x) { window.move(x, window.y()); }, PositionLimits);
     placement.AddInteger(QStringLiteral("Y"), [&window] { return window.y(); },
-                         [&window](int32_t y) { window.move(window.x(), y); });
+                         [&window](int32_t y) { window.move(window.x(), y); }, PositionLimits);
     placement.AddInteger(QStringLiteral("H"), [&window] { return window.height(); },
-                         [&window](int32_t height) { window.resize(window.width(), height); });
+                         [&window](int32_t height) { window.resize(window.width(), height); }, SizeLimits);
     placement.AddInteger(QStringLiteral("W"), [&window] { return window.width(); },
-                         [&window](int32_t width) { window.resize(width, window.height()); });
+                         [&window](int32_t width) { window.resize(width, window.height()); }, SizeLimits);
     return placement;
 }
 

@@ -171,6 +171,18 @@ TEST_F(settingsStorage, bringsRestoredSizesIntoTheLimitsOfTheirEdits)
     }
 }
 
+TEST_F(settingsStorage, bringsARestoredPlacementWithinTheLargestWidgetSoItsEdgesStayIntegers)
+{
+    for (const char* name : {"X", "Y", "H", "W"})
+        StoreValue(name, "2147483623");
+    Form form;
+    Restore(form);
+    EXPECT_EQ(form.window.y(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(form.window.x(), QWIDGETSIZE_MAX);
+    EXPECT_LE(form.window.height(), QWIDGETSIZE_MAX);
+    EXPECT_LE(form.window.geometry().bottom(), 2 * QWIDGETSIZE_MAX);
+}
+
 TEST_F(settingsStorage, leavesThePropertyWhenTheStoredValueIsMissingEmptyOrNoDecimalInteger)
 {
     const Form defaults;
