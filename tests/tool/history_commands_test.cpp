@@ -3,29 +3,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "history/history_store.h"
+#include "tests/tool/tool_run.h"
 
 namespace falblok::tool {
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun RunTool(const QStringList& arguments, const QString& workingFolder)
-{
-    QProcess tool;
-    tool.setWorkingDirectory(workingFolder);
-    tool.start(QStringLiteral(FALBLOK_TOOL_PATH), arguments);
-    if (!tool.waitForFinished(10000))
-        return {};
-    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
-}
 
 StoredGame Game(uint32_t seed, bool won)
 {

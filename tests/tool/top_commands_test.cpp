@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "tests/records/top_file_fixture.h"
+#include "tests/tool/tool_run.h"
 
 namespace falblok::tool {
 namespace {
 
 using namespace topfile;
-
-struct ToolRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun RunTool(const QStringList& arguments, const QString& workingFolder)
-{
-    QProcess tool;
-    tool.setWorkingDirectory(workingFolder);
-    tool.start(QStringLiteral(FALBLOK_TOOL_PATH), arguments);
-    if (!tool.waitForFinished(10000))
-        return {};
-    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
-}
 
 // Two entries: a Cyrillic name, and an entry stored without a record.
 std::vector<StoredRow> TwoEntries()
