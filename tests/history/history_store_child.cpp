@@ -1,10 +1,12 @@
-// A process that keeps storing games in a history, for the test that kills it at any
-// moment.
+// A process that stores games in a history, for the tests that kill it at any moment
+// or run two of them on one file.
 //
-// usage: history_store_child FILE
-// Opens FILE and stores games without end, each with a recording of some kilobytes;
-// after every store that finished it writes "stored" and the game's id to stdout.
-// Exit status 2 when FILE cannot be opened or a store fails.
+// usage: history_store_child FILE [COUNT]
+// Opens FILE and stores COUNT games (without end when COUNT is not given), each with a
+// recording of some kilobytes; after every store that finished it writes "stored" and
+// the game's id to stdout. Exit status 0 after COUNT games, 2 when FILE cannot be
+// opened or a store fails.
+#include <cstdlib>
 #include <cstdio>
 
 #include "history/history_store.h"
@@ -13,12 +15,13 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    const long long count = argc > 2 ? std::atoll(argv[2]) : -1;
     falblok::HistoryStore store(QString::fromLocal8Bit(argv[1]));
     if (!store.Open().open)
         return 2;
     falblok::StoredGame game;
     game.started = QDateTime::currentDateTime();
-    for (uint32_t seed = 1;; ++seed) {
+    for (uint32_t seed = 1; count < 0 || seed <= count; ++seed) {
         game.seed = seed;
         game.recording = QByteArray(4000 + static_cast<int>(seed % 97) * 50, static_cast<char>(seed % 11));
         const auto id = store.Store(game);
@@ -27,4 +30,5 @@ int main(int argc, char** argv)
         std::printf("stored %lld\n", static_cast<long long>(*id));
         std::fflush(stdout);
     }
+    return 0;
 }

@@ -1,5 +1,6 @@
-// A history whose writer is killed (SIGKILL) at any moment keeps every game whose store
-// had finished, and the file stays sound.
+// The history written by other processes: a writer killed (SIGKILL) at any moment
+// leaves every game whose store had finished and a sound file; two writers at once
+// both keep every game.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -67,6 +68,29 @@ TEST(HistoryKill, everyGameWhoseStoreFinishedSurvivesAKillAtAnyMoment)
         for (const auto& [id, game] : games)
             ASSERT_EQ(game.recording.size(), 4000 + static_cast<int>(game.seed % 97) * 50) << id;
     }
+}
+
+TEST(HistoryTwoWriters, twoProcessesStoringIntoOneFileAtOnceBothKeepEveryGame)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryStore made(path);  // the file and its schema first, as a running trainer has it
+        ASSERT_TRUE(made.Open().open);
+    }
+    QProcess first;
+    QProcess second;
+    for (QProcess* writer : {&first, &second})
+        writer->start(QStringLiteral(FALBLOK_HISTORY_CHILD), {path, QStringLiteral("60")});
+    for (QProcess* writer : {&first, &second}) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        EXPECT_EQ(writer->exitCode(), 0);
+        EXPECT_EQ(writer->readAllStandardOutput().count("stored"), 60);
+    }
+    EXPECT_EQ(IntegrityCheck(path), QStringLiteral("ok"));
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).open);
+    EXPECT_EQ(store.Games().size(), 120u);
 }
 
 }  // namespace
