@@ -322,4 +322,48 @@ std::vector<std::pair<int64_t, StoredGame>> HistoryStore::Games() const
     return games;
 }
 
+std::vector<DayFigures> HistoryStore::Days(QDate from) const
+{
+    std::vector<DayFigures> days;
+    if (!open_)
+        return days;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    // `started` begins with the ISO date, so its first ten characters name the day and
+    // the index on it serves the period.
+    if (!query.prepare(QStringLiteral(
+            "SELECT substr(started, 1, 10) AS day, count(*), avg(drop_speed), max(drop_speed),"
+            " avg(send_speed), max(send_speed) FROM games WHERE started >= ? GROUP BY day ORDER BY day")))
+        return days;
+    // A null text would bind as NULL, which no row is at or after.
+    query.addBindValue(from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral(""));
+    if (!query.exec())
+        return days;
+    while (query.next()) {
+        const QDate day = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+        if (!day.isValid())
+            continue;
+        days.push_back({day, query.value(1).toInt(), query.value(2).toDouble(), query.value(3).toDouble(),
+                        query.value(4).toDouble(), query.value(5).toDouble()});
+    }
+    return days;
+}
+
+QStringList HistoryStore::IntegrityProblems() const
+{
+    if (!open_)
+        return {QStringLiteral("the history is not open")};
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return {query.lastError().text()};
+    QStringList problems;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    return problems;
+}
+
 }  // namespace falblok

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "history/day_figures.h"
 #include "history/stored_game.h"
 
 namespace falblok {
@@ -53,6 +56,12 @@ public:
     std::optional<int64_t> Store(const StoredGame& game);
     // Every game, oldest first, with its recordings inflated.
     [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
+    // The figures of every day with games, oldest first, from `from` on (every day when
+    // it is null).
+    [[nodiscard]] std::vector<DayFigures> Days(QDate from = {}) const;
+    // What SQLite's integrity check finds wrong: empty for a sound file; a history that
+    // is not open is one problem.
+    [[nodiscard]] QStringList IntegrityProblems() const;
 
 private:
     [[nodiscard]] bool IsOurs() const;

@@ -198,5 +198,29 @@ TEST_F(HistoryStoreTest, aFolderThatCannotBeMadeLeavesTheHistoryClosedAndStoresN
     EXPECT_TRUE(QFile::exists(folder.filePath("Data")));
 }
 
+TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
+{
+    HistoryStore store(Path());
+    EXPECT_EQ(store.IntegrityProblems().size(), 1);  // not open
+    ASSERT_TRUE(store.Open().open);
+    const auto storeOn = [&store](QDate day, QTime time, double drop, double send) {
+        StoredGame game = Game(1);
+        game.started = QDateTime(day, time);
+        game.dropSpeed = drop;
+        game.sendSpeed = send;
+        ASSERT_TRUE(store.Store(game));
+    };
+    const QDate first(2026, 11, 30);
+    const QDate second(2026, 12, 2);
+    storeOn(second, QTime(23, 59, 59), 40, 6);
+    storeOn(first, QTime(0, 0), 30, 2);
+    storeOn(second, QTime(0, 0), 50, 4);
+
+    EXPECT_EQ(store.Days(), (std::vector<DayFigures>{{first, 1, 30, 30, 2, 2}, {second, 2, 45, 50, 5, 6}}));
+    EXPECT_EQ(store.Days(first.addDays(1)), (std::vector<DayFigures>{{second, 2, 45, 50, 5, 6}}));
+    EXPECT_TRUE(store.Days(second.addDays(1)).empty());
+    EXPECT_TRUE(store.IntegrityProblems().isEmpty());
+}
+
 }  // namespace
 }  // namespace falblok
