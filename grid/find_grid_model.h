@@ -10,6 +10,7 @@
 
 #include "grid/find_grid_properties.h"
 #include "grid/find_list.h"
+#include "grid/grid_content.h"
 
 namespace falblok {
 
@@ -29,26 +30,26 @@ namespace falblok {
 // SortDesc was on at the time). An appended row shows after the last row until the
 // next layout; a deleted row's successors move up. Every operation that names a row
 // reaches the data it shows.
-class FindGridModel final {
+class FindGridModel final : public GridContent {
 public:
     // Runs whenever the model makes a cell current (the top list's EntrySelected),
     // also when the row number stays the same: after a layout that row may show other
     // data.
     using SelectionHandler = std::function<void(int column, int row)>;
 
-    [[nodiscard]] FindGridProperties& Properties() { return properties_; }
-    [[nodiscard]] const FindGridProperties& Properties() const { return properties_; }
+    [[nodiscard]] FindGridProperties& Properties() override { return properties_; }
+    [[nodiscard]] const FindGridProperties& Properties() const override { return properties_; }
     void SetSelectionHandler(SelectionHandler handler) { selectionHandler_ = std::move(handler); }
 
     // The title row included; at least 2.
-    [[nodiscard]] int RowCount() const { return 1 + std::max(DataRowCount(), 1); }
+    [[nodiscard]] int RowCount() const override { return 1 + std::max(DataRowCount(), 1); }
     [[nodiscard]] int DataRowCount() const { return static_cast<int>(tags_.size()); }
     // One per title, or per text of a row when rows have more texts; at least 1.
-    [[nodiscard]] int ColumnCount() const;
+    [[nodiscard]] int ColumnCount() const override;
 
     // The text shown in a cell: the column's title in row 0 (with its backslash-n
     // marks), "" outside the data.
-    [[nodiscard]] QString CellText(int column, int row) const;
+    [[nodiscard]] QString CellText(int column, int row) const override;
     // Replaces a data cell's text, in the cell and in the column's sort order.
     void SetCellText(int column, int row, const QString& text);
     [[nodiscard]] int RowTag(int row) const;
@@ -76,16 +77,15 @@ public:
     // sorted position when every text is below it. Found means some text of column
     // equals text, or else the text of the new current row in column begins with it.
     // In a grid without data, row 1 becomes current and the result is false.
-    [[nodiscard]] bool Search(int column, const QString& text);
+    [[nodiscard]] bool Search(int column, const QString& text) override;
     // The column the rows were last laid out by; none at first and after Clear.
     [[nodiscard]] std::optional<int> SortColumn() const { return sortColumn_; }
 
-    [[nodiscard]] int CurrentColumn() const { return currentColumn_; }
-    [[nodiscard]] int CurrentRow() const { return currentRow_; }
+    [[nodiscard]] int CurrentColumn() const override { return currentColumn_; }
+    [[nodiscard]] int CurrentRow() const override { return currentRow_; }
     // Makes a cell current and runs the selection handler; a cell outside
     // columns 0..ColumnCount()-1 and rows 1..RowCount()-1 is ignored.
-    void SetCurrentCell(int column, int row);
-    void SetCurrentRow(int row) { SetCurrentCell(currentColumn_, row); }
+    void SetCurrentCell(int column, int row) override;
 
 private:
     [[nodiscard]] int ColumnListCount() const { return static_cast<int>(columns_.size()); }

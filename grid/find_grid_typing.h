@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "grid/find_grid_model.h"
+#include "grid/grid_content.h"
 
 namespace falblok {
 
@@ -45,7 +45,7 @@ public:
     static constexpr char16_t CtrlC = 3;
     static constexpr char16_t Enter = 13;
 
-    explicit FindGridTyping(FindGridModel& grid) : grid_(grid) {}
+    explicit FindGridTyping(GridContent& grid) : grid_(grid) {}
 
     // A character typed while the grid has the focus. Ctrl+C copies the current
     // cell, whether FindEnable is on or not; Enter fires the selection event; with
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] const QString& LastSearchText() const { return lastSearchText_; }
 
 private:
-    FindGridModel& grid_;
+    GridContent& grid_;
     bool boxOpen_ = false;
     QString boxText_;
     QString lastSearchText_;

@@ -38,7 +38,7 @@ GridTitleFont StatisticsTitleFont()
     return {PixelFont(QStringLiteral("MS Sans Serif"), 11), QColor(Qt::black)};
 }
 
-FindGrid::FindGrid(FindGridModel& model, QWidget* parent)
+FindGrid::FindGrid(GridContent& model, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model), typing_(model), titleFont_{font(), QColor(Qt::black)},
       edit_(new QLineEdit(this))
 {

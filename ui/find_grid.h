@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "grid/find_grid_model.h"
+#include "grid/grid_content.h"
 #include "grid/find_grid_typing.h"
 
 namespace falblok {
@@ -25,7 +25,7 @@ struct GridTitleFont {
 [[nodiscard]] GridTitleFont TopListTitleFont();     // FG: navy "Small Fonts", 9 pixels
 [[nodiscard]] GridTitleFont StatisticsTitleFont();  // StatFG: black "MS Sans Serif", 11 pixels
 
-// The sortable find grid on the screen: it shows a FindGridModel and forwards the
+// The sortable find grid on the screen: it shows a GridContent and forwards the
 // user's clicks and typing to it; the rows, the search and the current cell are the
 // model's. Row 0 is the title row: it stays in place while the data rows scroll, and
 // its titles break into lines at every backslash-n. Data rows are the model's
@@ -46,11 +46,11 @@ public:
     static constexpr int DefaultColumnWidth = 64;
 
     // `model` must outlive the widget; its owner sets its properties and rows.
-    explicit FindGrid(FindGridModel& model, QWidget* parent = nullptr);
+    explicit FindGrid(GridContent& model, QWidget* parent = nullptr);
     // Takes the search box along when it lives on the parent.
     ~FindGrid() override;
 
-    [[nodiscard]] FindGridModel& Model() { return model_; }
+    [[nodiscard]] GridContent& Model() { return model_; }
 
     // Column widths in pixels, from column 0 on; a column without one is
     // DefaultColumnWidth wide. The user may change them afterwards.
@@ -117,7 +117,7 @@ private:
     [[nodiscard]] bool SearchBoxKeyPressed(const QKeyEvent& event);
     void HideSearchBox();
 
-    FindGridModel& model_;
+    GridContent& model_;
     FindGridTyping typing_;
     std::vector<int> columnWidths_;
     GridTitleFont titleFont_;

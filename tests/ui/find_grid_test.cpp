@@ -1,5 +1,7 @@
 #include "ui/find_grid.h"
 
+#include "grid/find_grid_model.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
