@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "records/container.h"
@@ -94,6 +95,79 @@ std::optional<QByteArray> Packed(QByteArray recording)
 QByteArray Unpacked(QByteArray data)
 {
     return DecompressStream(data) == ContainerStatus::Ok ? data : QByteArray();
+}
+
+// Every column of a game but its recordings, the id first, in the order GameOf reads
+// them; the games table is named g.
+constexpr const char* GameFields =
+    "g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on, generator_rate,"
+    " opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent, rows_received,"
+    " drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time, efficiency,"
+    " keys, keys_per_piece";
+
+enum class WithRecordings { No, Yes };
+
+// The game on the query's current row, selected as GameFields, followed by the player's
+// and the opponent's compressed recordings when asked for.
+StoredGame GameOf(const QSqlQuery& query, WithRecordings withRecordings)
+{
+    int column = 1;
+    const auto next = [&query, &column] { return query.value(column++); };
+    StoredGame game;
+    game.started = QDateTime::fromString(next().toString(), Qt::ISODateWithMs);
+    game.playingMs = next().toLongLong();
+    game.seed = static_cast<uint32_t>(next().toLongLong());
+    game.width = next().toInt();
+    game.height = next().toInt();
+    game.blockSize = next().toInt();
+    game.gravityMs = next().toInt();
+    game.generatorOn = next().toBool();
+    game.generatorRate = next().toInt();
+    game.opponent = EnumOf<OpponentKind>(next().toString(), OpponentNames);
+    game.opponentName = next().toString();
+    game.topEntry = next().toInt();
+    game.won = next().toBool();
+    game.reason = EnumOf<EndReason>(next().toString(), ReasonNames);
+    game.pieces = next().toInt();
+    game.rowsCleared = next().toInt();
+    game.rowsSent = next().toInt();
+    game.rowsReceived = next().toInt();
+    game.dropSpeed = next().toDouble();
+    game.sendSpeed = next().toDouble();
+    game.maxDropSpeed = next().toDouble();
+    game.maxDropTime = next().toDouble();
+    game.maxSendSpeed = next().toDouble();
+    game.maxSendTime = next().toDouble();
+    game.efficiency = next().toDouble();
+    game.keys = next().toInt();
+    game.keysPerPiece = next().toDouble();
+    if (withRecordings == WithRecordings::Yes) {
+        game.recording = Unpacked(next().toByteArray());
+        game.opponentRecording = Unpacked(next().toByteArray());
+    }
+    return game;
+}
+
+// What the games are sorted by for each column, one term each. The start's text sorts
+// as its time; the opponent's kind as archive < generator < top, and the names within
+// a kind without regard to the case of Latin letters.
+const char* OrderOf(GameColumn column)
+{
+    switch (column) {
+    case GameColumn::Date: return "started";
+    case GameColumn::TimeOfDay: return "substr(started, 12)";
+    case GameColumn::PlayingTime: return "playing_ms";
+    case GameColumn::DropSpeed: return "drop_speed";
+    case GameColumn::SendSpeed: return "send_speed";
+    case GameColumn::RowsSent: return "rows_sent";
+    case GameColumn::RowsCleared: return "rows_cleared";
+    case GameColumn::Efficiency: return "efficiency";
+    case GameColumn::Result: return "-won";
+    case GameColumn::Opponent: return "opponent || ' ' || lower(opponent_name)";
+    case GameColumn::Seed: return "seed";
+    case GameColumn::Width: return "width";
+    }
+    return "started";
 }
 
 }  // namespace
@@ -271,55 +345,100 @@ std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
 std::vector<std::pair<int64_t, StoredGame>> HistoryStore::Games() const
 {
     std::vector<std::pair<int64_t, StoredGame>> games;
-    if (!open_)
-        return games;
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    QSqlQuery query = Query();
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on,"
-            " generator_rate, opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent,"
-            " rows_received, drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time,"
-            " efficiency, keys, keys_per_piece, recording, r.data"
-            " FROM games g LEFT JOIN recordings r ON r.id = g.opponent_recording ORDER BY g.id")))
+    if (!open_
+        || !query.exec(QStringLiteral("SELECT %1, recording, r.data FROM games g"
+                                      " LEFT JOIN recordings r ON r.id = g.opponent_recording ORDER BY g.id")
+                           .arg(QLatin1String(GameFields))))
         return games;
-    while (query.next()) {
-        int column = 0;
-        const auto next = [&query, &column] { return query.value(column++); };
-        const int64_t id = next().toLongLong();
-        StoredGame game;
-        game.started = QDateTime::fromString(next().toString(), Qt::ISODateWithMs);
-        game.playingMs = next().toLongLong();
-        game.seed = static_cast<uint32_t>(next().toLongLong());
-        game.width = next().toInt();
-        game.height = next().toInt();
-        game.blockSize = next().toInt();
-        game.gravityMs = next().toInt();
-        game.generatorOn = next().toBool();
-        game.generatorRate = next().toInt();
-        game.opponent = EnumOf<OpponentKind>(next().toString(), OpponentNames);
-        game.opponentName = next().toString();
-        game.topEntry = next().toInt();
-        game.won = next().toBool();
-        game.reason = EnumOf<EndReason>(next().toString(), ReasonNames);
-        game.pieces = next().toInt();
-        game.rowsCleared = next().toInt();
-        game.rowsSent = next().toInt();
-        game.rowsReceived = next().toInt();
-        game.dropSpeed = next().toDouble();
-        game.sendSpeed = next().toDouble();
-        game.maxDropSpeed = next().toDouble();
-        game.maxDropTime = next().toDouble();
-        game.maxSendSpeed = next().toDouble();
-        game.maxSendTime = next().toDouble();
-        game.efficiency = next().toDouble();
-        game.keys = next().toInt();
-        game.keysPerPiece = next().toDouble();
-        game.recording = Unpacked(next().toByteArray());
-        game.opponentRecording = Unpacked(next().toByteArray());
-        games.emplace_back(id, std::move(game));
-    }
+    while (query.next())
+        games.emplace_back(query.value(0).toLongLong(), GameOf(query, WithRecordings::Yes));
     return games;
+}
+
+std::vector<int64_t> HistoryStore::GameIds(GameColumn order, bool descending) const
+{
+    std::vector<int64_t> ids;
+    QSqlQuery query = Query();
+    query.setForwardOnly(true);
+    const QString statement = QStringLiteral("SELECT id FROM games ORDER BY %1 %2, id %3")
+                                  .arg(QLatin1String(OrderOf(order)), QLatin1String(descending ? "DESC" : "ASC"),
+                                       QLatin1String(descending ? "ASC" : "DESC"));
+    if (!open_ || !query.exec(statement))
+        return ids;
+    while (query.next())
+        ids.push_back(query.value(0).toLongLong());
+    return ids;
+}
+
+std::vector<std::pair<int64_t, StoredGame>> HistoryStore::GameSummaries(std::span<const int64_t> ids) const
+{
+    std::vector<std::pair<int64_t, StoredGame>> games;
+    if (!open_ || ids.empty())
+        return games;
+    QStringList idTexts;
+    for (const int64_t id : ids)
+        idTexts << QString::number(id);
+    QSqlQuery query = Query();
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM games g WHERE id IN (%2)")
+                        .arg(QLatin1String(GameFields), idTexts.join(u','))))
+        return games;
+    std::unordered_map<int64_t, StoredGame> found;
+    while (query.next())
+        found.emplace(query.value(0).toLongLong(), GameOf(query, WithRecordings::No));
+    for (const int64_t id : ids)
+        if (const auto game = found.find(id); game != found.end())
+            games.emplace_back(id, game->second);
+    return games;
+}
+
+std::optional<StoredGame> HistoryStore::Game(int64_t id) const
+{
+    QSqlQuery query = Query();
+    if (!open_
+        || !query.prepare(QStringLiteral("SELECT %1, recording, r.data FROM games g"
+                                         " LEFT JOIN recordings r ON r.id = g.opponent_recording WHERE g.id = ?")
+                              .arg(QLatin1String(GameFields))))
+        return std::nullopt;
+    query.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return GameOf(query, WithRecordings::Yes);
+}
+
+bool HistoryStore::Delete(int64_t id)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!open_ || !db.transaction())
+        return false;
+    QSqlQuery query(db);
+    const QVariant gameId = QVariant::fromValue<qlonglong>(id);
+    bool done = query.prepare(QStringLiteral("SELECT opponent_recording FROM games WHERE id = ?"));
+    query.addBindValue(gameId);
+    done = done && query.exec() && query.next();
+    const QVariant recordingId = done ? query.value(0) : QVariant();
+    done = done && query.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
+    query.addBindValue(gameId);
+    done = done && query.exec();
+    if (done && !recordingId.isNull()) {
+        done = query.prepare(QStringLiteral(
+            "DELETE FROM recordings WHERE id = ? AND NOT EXISTS (SELECT 1 FROM games WHERE opponent_recording = ?)"));
+        query.addBindValue(recordingId);
+        query.addBindValue(recordingId);
+        done = done && query.exec();
+    }
+    if (!done || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QSqlQuery HistoryStore::Query() const
+{
+    return QSqlQuery(QSqlDatabase::database(connection_, false));
 }
 
 std::vector<DayFigures> HistoryStore::Days(QDate from) const
@@ -327,7 +446,7 @@ std::vector<DayFigures> HistoryStore::Days(QDate from) const
     std::vector<DayFigures> days;
     if (!open_)
         return days;
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query = Query();
     query.setForwardOnly(true);
     // `started` begins with the ISO date, so its first ten characters name the day and
     // the index on it serves the period.
@@ -353,7 +472,7 @@ QStringList HistoryStore::IntegrityProblems() const
 {
     if (!open_)
         return {QStringLiteral("the history is not open")};
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query = Query();
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
         return {query.lastError().text()};

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QSqlQuery>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "history/day_figures.h"
+#include "history/game_column.h"
 #include "history/stored_game.h"
 
 namespace falblok {
@@ -56,6 +59,17 @@ public:
     std::optional<int64_t> Store(const StoredGame& game);
     // Every game, oldest first, with its recordings inflated.
     [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
+    // The ids of every game ordered by a column, ascending or descending; games equal in
+    // it come later stored first in ascending order (earlier first in descending).
+    [[nodiscard]] std::vector<int64_t> GameIds(GameColumn order, bool descending) const;
+    // The games of these ids without their recordings, in the order of `ids`; an id
+    // without a game is left out.
+    [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> GameSummaries(std::span<const int64_t> ids) const;
+    // One game with its recordings inflated.
+    [[nodiscard]] std::optional<StoredGame> Game(int64_t id) const;
+    // Deletes a game, and the opponent's recording when no other game raced it; whether
+    // the game was there and is gone.
+    bool Delete(int64_t id);
     // The figures of every day with games, oldest first, from `from` on (every day when
     // it is null).
     [[nodiscard]] std::vector<DayFigures> Days(QDate from = {}) const;
@@ -67,6 +81,7 @@ private:
     [[nodiscard]] bool IsOurs() const;
     [[nodiscard]] bool Migrate();
     void Close();
+    [[nodiscard]] QSqlQuery Query() const;
 
     QString path_;
     QString connection_;

@@ -222,5 +222,73 @@ TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
     EXPECT_TRUE(store.IntegrityProblems().isEmpty());
 }
 
+TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesLaterStoredFirstAndReadBackByTheirIds)
+{
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().open);
+    // id: drop speed, start, opponent.
+    const struct {
+        double drop;
+        QDateTime started;
+        OpponentKind opponent;
+        const char* name;
+    } games[] = {
+        {40, QDateTime(QDate(2026, 12, 2), QTime(8, 0)), OpponentKind::TopEntry, "ann"},
+        {30, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), OpponentKind::Generator, ""},
+        {40, QDateTime(QDate(2026, 12, 3), QTime(7, 0)), OpponentKind::Archive, "B.zrs"},
+        {50, QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OpponentKind::Archive, "a.zrs"},
+    };
+    for (const auto& g : games) {
+        StoredGame game = Game(1);
+        game.dropSpeed = g.drop;
+        game.started = g.started;
+        game.opponent = g.opponent;
+        game.opponentName = QString::fromUtf8(g.name);
+        ASSERT_TRUE(store.Store(game));
+    }
+    const struct {
+        GameColumn column;
+        bool descending;
+        std::vector<int64_t> ids;
+    } orders[] = {
+        {GameColumn::DropSpeed, false, {2, 3, 1, 4}},
+        {GameColumn::DropSpeed, true, {4, 1, 3, 2}},
+        {GameColumn::Date, true, {3, 1, 4, 2}},
+        {GameColumn::TimeOfDay, false, {3, 1, 2, 4}},
+        {GameColumn::Opponent, false, {4, 3, 2, 1}},
+    };
+    for (const auto& order : orders)
+        EXPECT_EQ(store.GameIds(order.column, order.descending), order.ids) << static_cast<int>(order.column);
+
+    const int64_t wanted[] = {3, 99, 1};
+    const auto summaries = store.GameSummaries(wanted);
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_EQ(summaries[0].first, 3);
+    EXPECT_EQ(summaries[0].second.opponentName, "B.zrs");
+    EXPECT_TRUE(summaries[0].second.recording.isEmpty());
+    EXPECT_EQ(summaries[1].first, 1);
+    EXPECT_EQ(store.Game(2)->recording, Game(1).recording);
+    EXPECT_FALSE(store.Game(99));
+}
+
+TEST_F(HistoryStoreTest, deletingAGameDropsTheOpponentsRecordingOnlyWhenNoOtherGameRacedIt)
+{
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().open);
+    const QByteArray race(500, '\x05');
+    ASSERT_TRUE(store.Store(Game(1, race)));
+    ASSERT_TRUE(store.Store(Game(2, race)));
+    ASSERT_TRUE(store.Store(Game(3)));
+
+    EXPECT_TRUE(store.Delete(1));
+    EXPECT_FALSE(store.Delete(1));
+    EXPECT_EQ(store.Game(2)->opponentRecording, race);
+    EXPECT_TRUE(store.Delete(2));
+    EXPECT_TRUE(store.Delete(3));
+    EXPECT_TRUE(store.Games().empty());
+    const Look look(Path());
+    EXPECT_EQ(look.Value("SELECT count(*) FROM recordings").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace falblok
