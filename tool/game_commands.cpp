@@ -2,60 +2,13 @@
 #include <cstdio>
 
 #include "headless/session.h"
-#include "ports/control_limits.h"
 #include "tool/commands.h"
 #include "tool/record_file.h"
+#include "tool/replay_alone.h"
 #include "tool/well_dump.h"
 
 namespace falblok::tool {
 namespace {
-
-struct Geometry {
-    int32_t width = 10;
-    int32_t height = 20;
-    int32_t block = 16;
-    bool mono = false;
-};
-
-// The value of a size option, within the limits of the setting it stands for.
-int32_t TakeSize(ArgumentList& arguments, const QString& option, NumEdit edit)
-{
-    const IntLimits limits = SettingLimits(edit);
-    return static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), limits.min, limits.max, option));
-}
-
-// Takes a geometry option if `option` is one; false otherwise.
-bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry)
-{
-    if (option == "--width")
-        geometry.width = TakeSize(arguments, option, NumEdit::E_GWdt);
-    else if (option == "--height")
-        geometry.height = TakeSize(arguments, option, NumEdit::E_GHgt);
-    else if (option == "--block")
-        geometry.block = TakeSize(arguments, option, NumEdit::E_BlkSize);
-    else if (option == "--mono")
-        geometry.mono = true;
-    else
-        return false;
-    return true;
-}
-
-// The geometry, set as the window sets it with its tiles, and the settings a new game
-// reads, as the window would hold them.
-void ApplyGeometry(HeadlessSession& session, const Geometry& geometry)
-{
-    session.game.GameEngine().SetGeometry(geometry.block, geometry.width, geometry.height);
-    session.form.SetIntValue(NumEdit::E_GWdt, geometry.width);
-    session.form.SetIntValue(NumEdit::E_GHgt, geometry.height);
-    session.form.SetIntValue(NumEdit::E_BlkSize, geometry.block);
-    session.form.SetChecked(CheckBox::CB_Color, !geometry.mono);
-}
-
-void RepeatGameNumber(HeadlessSession& session, uint32_t seed)
-{
-    session.form.SetChecked(CheckBox::CB_LastG, true);
-    session.form.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(seed));
-}
 
 void RaceArchive(HeadlessSession& session, const QString& path)
 {
@@ -178,12 +131,7 @@ int ReplayCommand(ArgumentList& arguments, QTextStream& out)
         throw UsageError("replay needs an archive file");
 
     HeadlessSession session;
-    ApplyGeometry(session, geometry);
-    RepeatGameNumber(session, playerSeed);
-    RaceArchive(session, *path);
-    session.game.NewGameClicked();
-    session.DeliverPosted();
-
+    StartReplayAlone(session, geometry, playerSeed, LoadGameFile(*path));
     session.ReplayToEnd();
     const GameState& state = session.game.State();
     DumpWell(out, state, Well::Opponent);

@@ -1,0 +1,121 @@
+// A recording replayed alone in the opponent's well: the replay command's game, and the
+// figures the history's import and check take from it.
+#include "tool/replay_alone.h"
+
+#include <algorithm>
+
+#include "ports/control_limits.h"
+
+namespace falblok::tool {
+namespace {
+
+// The archive box's mark of a top-100 entry: the opponent record is taken as it is in
+// place, so ChooseOpponentRecord reads no file (the fuzzer and the benchmarks do the same).
+const QString InPlaceMark = QStringLiteral("№ 1");
+
+bool Within(int32_t value, NumEdit edit)
+{
+    const IntLimits limits = SettingLimits(edit);
+    return value >= limits.min && value <= limits.max;
+}
+
+bool OpponentTopOutPosted(const ManualTimers& timers)
+{
+    return std::any_of(timers.posted.begin(), timers.posted.end(), [](const ManualTimers::Posted& message) {
+        return message.kind == ManualTimers::Posted::Kind::GameOver && message.well == Well::Opponent;
+    });
+}
+
+}  // namespace
+
+int32_t TakeSize(ArgumentList& arguments, const QString& option, NumEdit edit)
+{
+    const IntLimits limits = SettingLimits(edit);
+    return static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), limits.min, limits.max, option));
+}
+
+bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry)
+{
+    if (option == "--width")
+        geometry.width = TakeSize(arguments, option, NumEdit::E_GWdt);
+    else if (option == "--height")
+        geometry.height = TakeSize(arguments, option, NumEdit::E_GHgt);
+    else if (option == "--block")
+        geometry.block = TakeSize(arguments, option, NumEdit::E_BlkSize);
+    else if (option == "--mono")
+        geometry.mono = true;
+    else
+        return false;
+    return true;
+}
+
+bool WithinLimits(const Geometry& geometry)
+{
+    return Within(geometry.width, NumEdit::E_GWdt) && Within(geometry.height, NumEdit::E_GHgt)
+        && Within(geometry.block, NumEdit::E_BlkSize);
+}
+
+void ApplyGeometry(HeadlessSession& session, const Geometry& geometry)
+{
+    session.game.GameEngine().SetGeometry(geometry.block, geometry.width, geometry.height);
+    session.form.SetIntValue(NumEdit::E_GWdt, geometry.width);
+    session.form.SetIntValue(NumEdit::E_GHgt, geometry.height);
+    session.form.SetIntValue(NumEdit::E_BlkSize, geometry.block);
+    session.form.SetChecked(CheckBox::CB_Color, !geometry.mono);
+}
+
+void RepeatGameNumber(HeadlessSession& session, uint32_t seed)
+{
+    session.form.SetChecked(CheckBox::CB_LastG, true);
+    session.form.SetIntValue(NumEdit::E_GSeed, static_cast<int32_t>(seed));
+}
+
+void StartReplayAlone(HeadlessSession& session, const Geometry& geometry, uint32_t playerSeed,
+                      const GameRecord& record)
+{
+    ApplyGeometry(session, geometry);
+    RepeatGameNumber(session, playerSeed);
+    session.game.OpponentRecord() = record;
+    session.form.SetChecked(CheckBox::CB_ArcGame, true);
+    session.form.SetText(TextEdit::E_ArcName, InPlaceMark);
+    session.game.NewGameClicked();
+    session.DeliverPosted();
+}
+
+ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry)
+{
+    HeadlessSession session;
+    StartReplayAlone(session, geometry, 0, record);
+    // As HeadlessSession::ReplayToEnd, which the replay command runs: slice by slice,
+    // every code through the replay's own DecodeSlice and ExecuteReplayAction. It stops
+    // at the recording's end or at its own top-out only, not at the game-over of the
+    // idle player's well. That well takes the rows the recording sends and tops out
+    // once they fill it (21 rows sent at 10 x 20), where the recording's game went on:
+    // its rows went to its opponent, never back. Nothing of the idle well reaches the
+    // recording's well (that reads the player's rows sent, which stay 0, and has its
+    // own garbage stream), and a game already over acts on no other game-over, so the
+    // rest replays exactly; the recording's own top-out is seen in the posted message.
+    OpponentReplay& replay = session.game.Replay();
+    ReplayFigures figures;
+    while (!figures.toppedOut) {
+        if (replay.QueueIndex() < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
+            if (replay.RecordExhausted())
+                break;
+            replay.DecodeSlice();
+            continue;
+        }
+        replay.ExecuteReplayAction();
+        figures.toppedOut = OpponentTopOutPosted(session.timers);
+        session.DeliverPosted();
+    }
+    const GameState& state = session.game.State();
+    const WellState& well = state.WellOf(Well::Opponent);
+    figures.pieces = well.piecesDropped;
+    figures.rowsCleared = well.rowsCleared;
+    figures.rowsSent = well.rowsSent;
+    figures.rowsReceived = state.receivedByReplay;
+    figures.playingMs = int64_t{replay.MarksRead()} * replay.MarkInterval();
+    return figures;
+}
+
+}  // namespace falblok::tool
