@@ -28,6 +28,16 @@ void MemoryForm::ShowStatusText(const QString& text)
     statusTexts.push_back(text);
 }
 
+bool MemoryForm::AskYesNo(const QString& question)
+{
+    questions.push_back(question);
+    if (yesNoAnswers.empty())
+        return false;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+}
+
 bool MemoryForm::AskPlayerName(QString& name, QString& notes)
 {
     const bool confirmed = !nameDialogAnswers.empty() && nameDialogAnswers.front();

@@ -51,6 +51,7 @@ public:
     void DrawGameOverTexts(bool playerWins) override { verdicts.push_back(playerWins); }
     [[nodiscard]] std::optional<QString> AskSaveFileName() override { return TakeAnswer(saveAnswers); }
     [[nodiscard]] std::optional<QString> AskOpenFileName() override { return TakeAnswer(openAnswers); }
+    [[nodiscard]] bool AskYesNo(const QString& question) override;
     [[nodiscard]] bool AskPlayerName(QString& name, QString& notes) override;
     void FocusCaptureEdit() override { captureEditFocused = true; }
     // Runs `whileCapturing` (a stand-in for the events that arrive during the wait)
@@ -73,6 +74,9 @@ public:
     bool captureEditFocused = false;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
+    // Yes/no questions asked, and the answers given in turn (No once they run out).
+    QStringList questions;
+    std::deque<bool> yesNoAnswers;
     // Name dialog: the texts it shows (kept between uses) and whether OK is pressed.
     QString dialogName;
     QString dialogNotes;

@@ -77,6 +77,8 @@ public:
     // Save / open dialogs for archive files; nothing when the user cancels.
     [[nodiscard]] virtual std::optional<QString> AskSaveFileName() = 0;
     [[nodiscard]] virtual std::optional<QString> AskOpenFileName() = 0;
+    // A question with the buttons Yes and No; whether Yes was chosen.
+    [[nodiscard]] virtual bool AskYesNo(const QString& question) = 0;
     // The name dialog; false when cancelled. Both texts are kept between uses.
     [[nodiscard]] virtual bool AskPlayerName(QString& name, QString& notes) = 0;
     // Key capture: focus to the one-character edit, then a modal wait that keeps

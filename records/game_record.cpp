@@ -118,7 +118,14 @@ bool GameRecord::WriteToFile(const QString& path) const
 
 bool GameRecord::SaveToFile(const QString& path, MessagePort& messages) const
 {
-    if (!WriteToFile(path)) {
+    QByteArray stream;
+    SaveToStream(stream);
+    return SaveRecordingToFile(path, stream, messages);
+}
+
+bool SaveRecordingToFile(const QString& path, const QByteArray& stream, MessagePort& messages)
+{
+    if (!ReplaceFileAtomically(path, stream)) {
         messages.ShowErrorBox(QStringLiteral("Ошибка записи"), QStringLiteral("Ошибка!"));
         return false;
     }

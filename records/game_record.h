@@ -78,4 +78,8 @@ private:
     bool done_ = false;
 };
 
+// Writes a recording already in the stream layout to a file, as SaveToFile does, with
+// the same error box on failure.
+bool SaveRecordingToFile(const QString& path, const QByteArray& stream, MessagePort& messages);
+
 }  // namespace falblok

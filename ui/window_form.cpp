@@ -220,6 +220,13 @@ std::optional<QString> WindowForm::AskOpenFileName()
     return AskFileName(false);
 }
 
+bool WindowForm::AskYesNo(const QString& question)
+{
+    return QMessageBox::question(widgets_.window, widgets_.window->windowTitle(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 bool WindowForm::AskPlayerName(QString& name, QString& notes)
 {
     return widgets_.nameDialog->AskPlayerName(name, notes);

@@ -69,6 +69,7 @@ public:
     void ShowGamePage() override;
     void DrawGameOverTexts(bool playerWins) override;
     [[nodiscard]] std::optional<QString> AskSaveFileName() override;
+    [[nodiscard]] bool AskYesNo(const QString& question) override;
     [[nodiscard]] std::optional<QString> AskOpenFileName() override;
     [[nodiscard]] bool AskPlayerName(QString& name, QString& notes) override;
     void FocusCaptureEdit() override;

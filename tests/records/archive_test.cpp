@@ -17,6 +17,10 @@ TEST(Archive, onlyTheNumeroSignMarksATopListEntry)
     EXPECT_TRUE(IsTopListMark(QStringLiteral("№ 7")));
     EXPECT_FALSE(IsTopListMark(QStringLiteral("Data/Save/№ 7.zrs")));
     EXPECT_FALSE(IsTopListMark(QString()));
+    EXPECT_EQ(HistoryGameMark(12), "История № 12");
+    EXPECT_TRUE(IsHistoryGameMark(HistoryGameMark(12)));
+    EXPECT_FALSE(IsHistoryGameMark(QStringLiteral("Data/Save/История № 12.zrs")));
+    EXPECT_FALSE(IsTopListMark(HistoryGameMark(12)));
 }
 
 TEST(Archive, opponentRecordIsChosenFromAFileAMarkOrKeptAsItWas)
@@ -37,13 +41,15 @@ TEST(Archive, opponentRecordIsChosenFromAFileAMarkOrKeptAsItWas)
     EXPECT_TRUE(ChooseOpponentRecord(true, folder.filePath("missing.zrs"), opponent));
     EXPECT_EQ(opponent.Seed(), 41);
 
-    // A top-list mark uses the entry loaded earlier and never touches the disk.
-    GameRecord entry = RecordOf({1}, 5);
-    EXPECT_TRUE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), entry));
-    EXPECT_EQ(entry.Seed(), 5);
-
-    GameRecord never;
-    EXPECT_FALSE(ChooseOpponentRecord(true, QStringLiteral("№ 3"), never));
+    // A top-list or history mark uses the record loaded earlier and never touches the disk.
+    for (const QString& mark : {QStringLiteral("№ 3"), HistoryGameMark(12)}) {
+        SCOPED_TRACE(mark.toStdString());
+        GameRecord entry = RecordOf({1}, 5);
+        EXPECT_TRUE(ChooseOpponentRecord(true, mark, entry));
+        EXPECT_EQ(entry.Seed(), 5);
+        GameRecord never;
+        EXPECT_FALSE(ChooseOpponentRecord(true, mark, never));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "control/history_actions.h"
+
+#include "history/history_store.h"
+#include "ports/form_port.h"
+#include "records/archive.h"
+#include "records/game_record.h"
+
+namespace falblok {
+
+HistoryActions::HistoryActions(HistoryStore& store, HistoryGrid& grid, GameRecord& opponentRecord,
+                               SettingsPort& settings, MessagePort& messages, WindowPort& window)
+    : store_(store), grid_(grid), opponentRecord_(opponentRecord), settings_(settings), messages_(messages),
+      window_(window)
+{
+}
+
+std::optional<std::pair<int64_t, StoredGame>> HistoryActions::CurrentGame()
+{
+    const std::optional<int64_t> id = grid_.CurrentGameId();
+    if (!id)
+        return std::nullopt;
+    std::optional<StoredGame> game = store_.Game(*id);
+    if (!game || game->recording.isEmpty()) {
+        messages_.ShowMessage(QStringLiteral("Эту игру не удалось прочитать из истории игр."));
+        return std::nullopt;
+    }
+    return std::pair{*id, std::move(*game)};
+}
+
+void HistoryActions::LoadGameClicked()
+{
+    const auto game = CurrentGame();
+    if (!game)
+        return;
+    settings_.SetText(TextEdit::E_ArcName, HistoryGameMark(game->first));
+    opponentRecord_.LoadFromStream(game->second.recording);
+}
+
+void HistoryActions::SaveGameClicked()
+{
+    const auto game = CurrentGame();
+    if (!game)
+        return;
+    if (const auto path = window_.AskSaveFileName())
+        (void)SaveRecordingToFile(*path, game->second.recording, messages_);  // reports a failure itself
+}
+
+void HistoryActions::DeleteGameClicked()
+{
+    const std::optional<int64_t> id = grid_.CurrentGameId();
+    if (!id)
+        return;
+    const QString question = QStringLiteral("Удалить из истории игру от %1 %2?")
+                                 .arg(grid_.CellText(0, grid_.CurrentRow()), grid_.CellText(1, grid_.CurrentRow()));
+    if (!window_.AskYesNo(question))
+        return;
+    if (!store_.Delete(*id))
+        messages_.ShowMessage(QStringLiteral("Игру не удалось удалить из истории игр."));
+    grid_.Reload();
+}
+
+}  // namespace falblok
