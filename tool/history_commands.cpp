@@ -1,12 +1,18 @@
-// history list and history export: the game history the window keeps, read as it is.
+// history list, export, import and check: the game history the window keeps, read as it
+// is, added to from archive files, and checked against its recordings replayed.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 #include <optional>
 
 #include "history/history_store.h"
+#include "ports/control_defaults.h"
 #include "records/data_folders.h"
 #include "records/file_replace.h"
 #include "tool/commands.h"
+#include "tool/replay_alone.h"
 
 namespace falblok::tool {
 namespace {
@@ -41,36 +47,230 @@ const char* OpponentText(OpponentKind opponent)
     return "generator";
 }
 
+// The history named by `path`, open for writing: made when it is missing. An existing
+// file that is no history is refused; the tool never sets a file aside as the window does.
+void OpenForWriting(HistoryStore& store, const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        HistoryStore probe(path);
+        OpenForReading(probe, path);
+    }
+    if (!store.Open().open)
+        throw DataError(QStringLiteral("%1: cannot be opened for writing").arg(path).toStdString());
+}
+
+// A refused file: one line on stderr, after what was printed so far.
+void Refuse(QTextStream& out, const QString& message)
+{
+    out.flush();
+    std::fprintf(stderr, "falblok-tool: %s\n", message.toLocal8Bit().constData());
+}
+
+// The record of a stream exactly as GameRecord::SaveToStream writes it, with a game in
+// it; nothing for any other bytes. The fuzzed loader reads them, so no stream makes it
+// read out of bounds; a stream it had to cut or mend does not save back to itself.
+std::optional<GameRecord> ExactRecording(const QByteArray& stream)
+{
+    GameRecord record;
+    record.LoadFromStream(stream);
+    QByteArray saved;
+    record.SaveToStream(saved);
+    if (record.PageCount() < 1 || saved != stream)
+        return std::nullopt;
+    return record;
+}
+
+// An archive file as a history game whose figures come from its recording replayed
+// alone; a file that is no recording is a DataError naming it.
+StoredGame ImportedGame(const QString& file, const Geometry& geometry)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("%1: cannot be read").arg(file).toStdString());
+    const QByteArray stream = input.read(GameRecord::MaxFileBytes + 1);
+    const auto record = stream.size() <= GameRecord::MaxFileBytes ? ExactRecording(stream) : std::nullopt;
+    if (!record)
+        throw DataError(QStringLiteral("%1: not a recording").arg(file).toStdString());
+    const ReplayFigures figures = ReplayAlone(*record, geometry);
+    if (figures.pieces == 0)  // the history keeps only games with a piece dropped
+        throw DataError(QStringLiteral("%1: no piece dropped in its recording").arg(file).toStdString());
+
+    StoredGame game;
+    game.started = QFileInfo(file).lastModified();
+    game.playingMs = figures.playingMs;
+    game.seed = static_cast<uint32_t>(record->Seed());
+    game.width = geometry.width;
+    game.height = geometry.height;
+    game.blockSize = geometry.block;
+    game.gravityMs = StartValue(NumEdit::E_Interval);
+    // An archive: no opponent recording of its own (what tells an imported game).
+    game.opponent = OpponentKind::Archive;
+    game.opponentName = QFileInfo(file).fileName();
+    // Replayed alone the recording can only lose: by its own top-out when the replay
+    // shows one (its well is the player's in the game it records), else as stopped.
+    game.won = false;
+    game.reason = figures.toppedOut ? EndReason::PlayerToppedOut : EndReason::Escape;
+    game.pieces = figures.pieces;
+    game.rowsCleared = figures.rowsCleared;
+    game.rowsSent = figures.rowsSent;
+    game.rowsReceived = figures.rowsReceived;
+    // The speeds stay 0: the indicators compute them inside Indicators::UpdateSpeedGauge,
+    // and stats/ has no pure function of counts and playing time to take them from.
+    game.recording = stream;
+    return game;
+}
+
+int Import(const QString& path, const QStringList& files, const Geometry& geometry, QTextStream& out)
+{
+    HistoryStore store(path);
+    OpenForWriting(store, path);
+    bool refused = false;
+    for (const QString& file : files) {
+        std::optional<StoredGame> game;
+        try {
+            game = ImportedGame(file, geometry);
+        } catch (const DataError& error) {
+            Refuse(out, QString::fromStdString(error.what()));
+            refused = true;
+            continue;
+        }
+        const auto number = store.Store(*game);
+        if (!number)
+            throw DataError(QStringLiteral("%1: %2 cannot be stored").arg(path, file).toStdString());
+        out << "imported " << file << " as " << *number << '\n';
+    }
+    return refused ? 1 : 0;
+}
+
+// The sum of the received-rows codes: every row the player's well received is written
+// as one (Engine::AddGarbageRows), so it is the game's rows received.
+int64_t RecordedRowsReceived(const GameRecord& record)
+{
+    int64_t rows = 0;
+    RecordCursor cursor;
+    while (!cursor.Exhausted(record)) {
+        const uint8_t code = cursor.Next(record);
+        if (code > acGarbage)
+            rows += code - acGarbage;
+    }
+    return rows;
+}
+
+bool IsImported(const StoredGame& game)
+{
+    return game.opponent == OpponentKind::Archive && game.opponentRecording.isEmpty();
+}
+
+// What a stored game's recording does not bear out, as one line; empty when it does.
+//
+// An imported game's figures are its recording replayed alone, so the replay must give
+// them again: pieces, rows cleared, rows sent and rows received.
+//
+// A game played in the window is recorded in the player's well, and replaying that
+// recording alone does not in general give its pieces and rows again, for two reasons
+// the recording cannot show:
+// - A slide drop (Space) writes no code. When the next key is a rotation or a step down,
+//   that key's code is written and the key then locks the piece, with no code for the
+//   lock (KeyHandler::RunningKey). The replay rotates or steps the piece and leaves it
+//   falling, and every code after that moves another piece than the game did
+//   (`play --keys CCSUC` drops 4 pieces, its `replay` 3).
+// - Received rows: in the player's well a falling piece that the raised stack reaches
+//   rides up with it, and rows pushed out at the top end the game
+//   (Engine::AddGarbageRows); in the replayed well neither happens, so a piece near
+//   the stack when rows arrive lands elsewhere (a greedy player given rows in mid-fall:
+//   15 rows cleared, 1 sent, 46 pieces; replayed, 8, 0 and 40).
+// Neither can be told from a sound game by the recording, so for such a game only what
+// the recording itself states is compared: its seed, and the rows received, which its
+// received-rows codes add up to.
+QString GameProblem(int64_t number, const StoredGame& stored)
+{
+    const auto record = ExactRecording(stored.recording);
+    if (!record)
+        return QStringLiteral("game %1: its recording is damaged").arg(number);
+    const Geometry geometry{stored.width, stored.height, stored.blockSize};
+    if (!WithinLimits(geometry))
+        return QStringLiteral("game %1: geometry %2 x %3, block %4, outside the settings' limits")
+            .arg(number).arg(stored.width).arg(stored.height).arg(stored.blockSize);
+    QStringList differences;
+    const auto compare = [&differences](const char* figure, int64_t storedValue, int64_t value, const char* source) {
+        if (storedValue != value)
+            differences << QStringLiteral("%1 %2 stored, %3 %4").arg(QLatin1String(figure)).arg(storedValue).arg(value)
+                               .arg(QLatin1String(source));
+    };
+    compare("seed", stored.seed, static_cast<uint32_t>(record->Seed()), "in the recording");
+    if (IsImported(stored)) {
+        const ReplayFigures replayed = ReplayAlone(*record, geometry);
+        compare("pieces", stored.pieces, replayed.pieces, "replayed");
+        compare("rows_cleared", stored.rowsCleared, replayed.rowsCleared, "replayed");
+        compare("rows_sent", stored.rowsSent, replayed.rowsSent, "replayed");
+        compare("rows_received", stored.rowsReceived, replayed.rowsReceived, "replayed");
+    } else {
+        compare("rows_received", stored.rowsReceived, RecordedRowsReceived(*record), "in the recording");
+    }
+    if (differences.isEmpty())
+        return {};
+    return QStringLiteral("game %1: ").arg(number) + differences.join(QStringLiteral("; "));
+}
+
+int Check(const HistoryStore& store, QTextStream& out)
+{
+    QStringList problems = store.IntegrityProblems();
+    for (const auto& [number, game] : store.Games())
+        if (const QString problem = GameProblem(number, game); !problem.isEmpty())
+            problems << problem;
+    if (problems.isEmpty()) {
+        out << "ok\n";
+        return 0;
+    }
+    for (const QString& problem : problems)
+        out << problem << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int HistoryCommand(ArgumentList& arguments, QTextStream& out)
 {
     if (arguments.Empty())
-        throw UsageError("history needs list or export");
+        throw UsageError("history needs list, export, import or check");
     const QString action = arguments.Take();
+    if (action != "list" && action != "export" && action != "import" && action != "check")
+        throw UsageError(QStringLiteral("unknown history action %1").arg(action).toStdString());
     std::optional<QString> db;
     std::optional<QString> id;
     std::optional<QString> outPath;
+    QStringList files;
+    Geometry geometry;
     while (!arguments.Empty()) {
         const QString argument = arguments.Take();
         if (argument == "--db")
             db = arguments.TakeValue(argument);
         else if (argument == "--out" && action == "export")
             outPath = arguments.TakeValue(argument);
+        else if (argument == "--width" && action == "import")
+            geometry.width = TakeSize(arguments, argument, NumEdit::E_GWdt);
+        else if (argument == "--height" && action == "import")
+            geometry.height = TakeSize(arguments, argument, NumEdit::E_GHgt);
         else if (action == "export" && !id && !argument.startsWith("--"))
             id = argument;
+        else if (action == "import" && !argument.startsWith("--"))
+            files << argument;
         else
             throw UsageError(QStringLiteral("unexpected argument %1").arg(argument).toStdString());
     }
-    if (action != "list" && action != "export")
-        throw UsageError(QStringLiteral("unknown history action %1").arg(action).toStdString());
     if (action == "export" && (!id || !outPath))
         throw UsageError("history export needs a game id and --out");
+    if (action == "import" && files.isEmpty())
+        throw UsageError("history import needs an archive file");
     const int64_t wanted = id ? ParseInteger(*id, 1, INT64_MAX, "the game id") : 0;
 
     const QString path = db.value_or(ProgramHistoryFile());
+    if (action == "import")
+        return Import(path, files, geometry, out);
     HistoryStore store(path);
     OpenForReading(store, path);
+    if (action == "check")
+        return Check(store, out);
     const auto games = store.Games();
     if (action == "list") {
         out << Header;

@@ -29,6 +29,16 @@ constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
       game. FILE defaults to the window's own history.sqlite.
   history export ID --out FILE.zrs [--db FILE]
       Writes the recording of game ID as an archive file.
+  history import FILE.zrs... [--width W] [--height H] [--db FILE]
+      Adds archive files to the history (made when missing), each replayed alone in the
+      opponent's well of a W x H game (6..64, 10 x 20) for its pieces, rows and playing
+      time; prints "imported FILE as ID". A file that is no recording is named on
+      stderr and left out, and the status is then 1.
+  history check [--db FILE]
+      The history file's integrity check, then each game's figures against its
+      recording: all of an imported game's replayed again, the seed and the rows
+      received of a game played in the window. Prints "ok", or one line per problem
+      with status 1.
 
 GEOMETRY: --width W (6..64, 10)  --height H (6..64, 20)  --block B (6..66, 16)  --mono
 Exit status: 0 success, 1 a file or data problem, 2 a usage error.
