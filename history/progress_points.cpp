@@ -46,7 +46,7 @@ ProgressPoints ProgressPointsOf(const std::vector<DayFigures>& days, QDate first
     ProgressPoints plotted;
     plotted.bucket = first.daysTo(last) > LongestSpanByDays ? ProgressBucket::Weeks : ProgressBucket::Days;
     for (const DayFigures& day : days) {
-        if (day.games <= 0)
+        if (day.games <= 0 || day.day < first || day.day > last)
             continue;
         if (plotted.bucket == ProgressBucket::Days) {
             plotted.points.push_back(day);

@@ -27,8 +27,8 @@ struct ProgressPoints {
     std::vector<DayFigures> points;
 };
 
-// The points of `days` (oldest first, as the history gives them) for a chart that shows
-// the dates from `first` to `last`.
+// The points of the days from `first` to `last` among `days` (oldest first, as the
+// history gives them), for a chart that shows those dates.
 [[nodiscard]] ProgressPoints ProgressPointsOf(const std::vector<DayFigures>& days, QDate first, QDate last);
 
 }  // namespace falblok

@@ -38,17 +38,19 @@ TEST(progressPoints, theShownSpanDecidesBetweenDaysAndWeeks)
         EXPECT_EQ(ProgressPointsOf({}, c.first, c.last).bucket, c.bucket) << c.first.daysTo(c.last) << " days apart";
 }
 
-TEST(progressPoints, byDaysEveryDayWithGamesIsAPointOfItsOwn)
+TEST(progressPoints, byDaysEveryShownDayWithGamesIsAPointOfItsOwn)
 {
     const std::vector<DayFigures> days = {
+        Day(QDate(2026, 2, 28), 3, 41, 50, 6, 8),  // before the dates shown
         Day(QDate(2026, 3, 2), 4, 40, 52.5, 6, 9),
         Day(QDate(2026, 3, 3), 0, 0, 0, 0, 0),
         Day(QDate(2026, 3, 4), 1, 35, 35, 4.5, 4.5),
         Day(QDate(2026, 3, 30), 2, 45, 47, 7, 7.5),
+        Day(QDate(2026, 3, 31), 1, 44, 44, 7, 7),  // after them
     };
     const ProgressPoints plotted = ProgressPointsOf(days, QDate(2026, 3, 1), QDate(2026, 3, 30));
     EXPECT_EQ(plotted.bucket, ProgressBucket::Days);
-    EXPECT_EQ(plotted.points, (std::vector<DayFigures>{days[0], days[2], days[3]}));
+    EXPECT_EQ(plotted.points, (std::vector<DayFigures>{days[1], days[3], days[4]}));
 }
 
 TEST(progressPoints, byWeeksEachIsoWeekIsOnePointOnItsMonday)
