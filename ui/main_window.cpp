@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "control/history_entry.h"
 #include "render/game_over_text.h"
 #include "ui/settings_storage.h"
 #include "ui/virtual_keys.h"
@@ -51,6 +50,8 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     indicators_ = std::make_unique<Indicators>(game_->State(), game_->Setup(), *game_, *form_, *form_, clock_);
     statistics_ = std::make_unique<StatisticsTab>(*statsPage_->Chart1);
     statsPage_->ShowGrid(*statistics_);
+    historyActions_ = std::make_unique<HistoryActions>(history_, historyGrid_, game_->OpponentRecord(), *form_, *form_,
+                                                       *form_);
 
     // The stored settings come back while the window is being built, before its
     // creation handler loads the skin from them.
@@ -76,10 +77,12 @@ void MainWindow::BuildWidgets()
     settingsTab_ = new SettingsTab(pages_);
     topListTab_ = new TopListTab(topListGrid_, pages_);
     statsPage_ = new StatisticsPage(pages_);
+    historyTab_ = new HistoryTab(historyGrid_, pages_);
     pages_->addTab(gameTab_, QStringLiteral("   Игра   "));
     pages_->addTab(settingsTab_, QStringLiteral("  Настройки  "));
     pages_->addTab(topListTab_, QStringLiteral("  Top List   "));
     pages_->addTab(statsPage_, QStringLiteral("Статистика"));
+    pages_->addTab(historyTab_, QStringLiteral("История"));
     pages_->setCurrentWidget(topListTab_);
     setCentralWidget(pages_);
     nameDialog_ = new NameDialog(this);
@@ -166,39 +169,6 @@ void MainWindow::AppendStatistics()
 {
     statistics_->AppendGame(indicators_->Result());
     statsPage_->StatFG->ModelChanged();
-}
-
-void MainWindow::KeepInHistory()
-{
-    if (!history_.IsOpen()) {
-        const HistoryStore::OpenResult opened = history_.Open();
-        if (opened.keptAside)
-            form_->ShowMessage(QStringLiteral("Файл истории игр был повреждён и сохранён как \"%1\".\n"
-                                              "Начата новая история игр.")
-                                   .arg(QDir::toNativeSeparators(*opened.keptAside)));
-        if (!opened.open) {
-            ReportHistoryTrouble();
-            return;
-        }
-    }
-    const auto topEntryName = [this](int entry) {
-        const auto& entries = topList_.Entries();
-        return entry >= 1 && entry <= static_cast<int>(entries.size())
-            ? entries[static_cast<size_t>(entry - 1)].cells[1].trimmed()
-            : QString();
-    };
-    if (!history_.Store(HistoryEntryOf(*game_, indicators_->Result(), *form_, topEntryName)))
-        ReportHistoryTrouble();
-}
-
-void MainWindow::ReportHistoryTrouble()
-{
-    if (historyTroubleReported_)
-        return;
-    historyTroubleReported_ = true;
-    form_->ShowMessage(QStringLiteral("Игру не удалось записать в историю игр (\"%1\").\n"
-                                      "Следующие игры будут записаны, как только это станет возможным.")
-                           .arg(QDir::toNativeSeparators(HistoryFilePath(folders_))));
 }
 
 void MainWindow::PresentWell(Well well)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "control/game.h"
+#include "control/history_actions.h"
 #include "control/top_admission.h"
 #include "history/history_store.h"
 #include "records/data_folders.h"
@@ -18,6 +19,7 @@
 #include "stats/indicators.h"
 #include "stats/statistics.h"
 #include "ui/game_tab.h"
+#include "ui/history_tab.h"
 #include "ui/name_dialog.h"
 #include "ui/qt_timers.h"
 #include "ui/settings_registry.h"
@@ -47,6 +49,7 @@ public:
     TopList& Tops() { return topList_; }
     TopListGrid& TopsGrid() { return topListGrid_; }
     StatisticsPage& StatPage() { return *statsPage_; }
+    HistoryTab& HistoryPage() { return *historyTab_; }
     [[nodiscard]] const WellRenderer& Renderer() const { return *renderer_; }
     QTabWidget& PageControl() { return *pages_; }
     QLabel& StatusPanel(int panel) { return *panels_[static_cast<size_t>(panel)]; }
@@ -76,6 +79,14 @@ private:
     void KeepInHistory() override;
     // Tells the player, once a session, that games cannot be kept in the history.
     void ReportHistoryTrouble();
+    // Opens the history when it is not open yet (main_window_history.cpp): a file kept
+    // aside is reported; a failure too, once a session. Whether it is open.
+    bool OpenHistory();
+    // The history tab became the current page: the history is opened, and the grid and
+    // the chart show the games kept since they were last shown.
+    void HistoryPageShown();
+    void ShowProgress();
+    void DeleteHistoryGameClicked();
 
     void BuildWidgets();
     void BuildMenu();
@@ -103,6 +114,7 @@ private:
     SettingsTab* settingsTab_ = nullptr;
     TopListTab* topListTab_ = nullptr;
     StatisticsPage* statsPage_ = nullptr;
+    HistoryTab* historyTab_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     NameDialog* nameDialog_ = nullptr;
 
@@ -120,7 +132,11 @@ private:
     // Opened at the first game kept, long after the first paint; tried again after a
     // failure.
     HistoryStore history_{HistoryFilePath(folders_)};
+    HistoryGrid historyGrid_{history_};
+    std::unique_ptr<HistoryActions> historyActions_;
     bool historyTroubleReported_ = false;
+    // Games were kept, or the history not read yet, since the history tab last showed it.
+    bool historyStale_ = true;
     SettingsRegistry registry_;
     // A size typed during a pause waits for the next game: the paused game's pieces
     // and floor are laid out in the old geometry.

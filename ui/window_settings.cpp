@@ -101,6 +101,14 @@ void MainWindow::ConnectControls()
         statistics_->Clear();
         statsPage_->StatFG->ModelChanged();
     });
+    connect(historyTab_->LoadButton, &QPushButton::clicked, this, [this] { historyActions_->LoadGameClicked(); });
+    connect(historyTab_->SaveButton, &QPushButton::clicked, this, [this] { historyActions_->SaveGameClicked(); });
+    connect(historyTab_->DeleteButton, &QPushButton::clicked, this, [this] { DeleteHistoryGameClicked(); });
+    connect(historyTab_->Progress, &ProgressChart::PeriodChanged, this, [this] { ShowProgress(); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (pages_->currentWidget() == historyTab_)
+            HistoryPageShown();
+    });
 }
 
 void MainWindow::SizeEditExit(NumEdit edit)

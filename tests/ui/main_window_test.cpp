@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -151,7 +152,10 @@ private:
             dialog->OkButton->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
-            box->accept();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             fileDialogFolders << files->directory().absolutePath();
             files->reject();
@@ -481,6 +485,44 @@ TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
     EXPECT_TRUE(window->GameControl().Setup().replayRunning);
     EXPECT_TRUE(QTest::qWaitFor([&] { return State(*window).WellOf(Well::Opponent).keyPresses >= 3; }, 3000));
     EXPECT_NE(window->Renderer().WellBuffer(Well::Opponent), before);
+}
+
+TEST_F(MainWindowTest, aFinishedGameShowsInTheHistoryTabWhichLoadsItAsTheNextOpponentAndDeletesIt)
+{
+    auto window = OpenWindow();
+    ModalAnswers answers;
+    Press(*window, Qt::Key_F2);
+    const QString seed = QString::number(window->GameControl().PlayerRecord().Seed());
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+
+    HistoryTab& tab = window->HistoryPage();
+    window->PageControl().setCurrentWidget(&tab);
+    GridContent& grid = tab.Grid->Model();
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.CellText(0, 1), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(grid.CellText(8, 1), "поражение");
+    EXPECT_EQ(grid.CellText(9, 1), "генератор");
+    EXPECT_EQ(grid.CellText(10, 1), seed);
+
+    tab.LoadButton->click();
+    EXPECT_EQ(window->GamePage().E_ArcName->text(), "История № 1");
+    window->GamePage().CB_ArcGame->setChecked(true);
+    Press(*window, Qt::Key_F2);
+    EXPECT_TRUE(window->GameControl().Setup().replayRunning);
+    EXPECT_EQ(window->GameControl().OpponentRecord().Seed(), seed.toInt());
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+
+    window->PageControl().setCurrentWidget(&tab);
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.CellText(9, 1), "архив История № 1");
+    grid.SetCurrentCell(0, 2);
+    tab.DeleteButton->click();
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.CellText(9, 1), "архив История № 1");
+    ASSERT_FALSE(answers.boxes.isEmpty());
+    EXPECT_TRUE(answers.boxes.last().startsWith("Удалить из истории игру от")) << answers.boxes.last().toStdString();
 }
 
 }  // namespace

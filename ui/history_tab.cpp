@@ -1,0 +1,67 @@
+#include "ui/history_tab.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/widget_helpers.h"
+
+namespace falblok {
+namespace {
+
+// The grid's columns in pixels, from the date on.
+constexpr std::array<int, HistoryGrid::Columns> ColumnPixels{66, 52, 44, 56, 56, 40, 40, 56, 62, 110, 76, 44};
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+}  // namespace
+
+HistoryTab::HistoryTab(HistoryGrid& grid, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("History"));
+    auto* gridPane = new QWidget(this);
+    Grid = new FindGrid(grid, gridPane);
+    Grid->setObjectName(QStringLiteral("HistoryFG"));
+    Grid->SetColumnWidths(ColumnPixels);
+    Grid->SetTitleFont(TopListTitleFont());
+
+    auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и начните что-нибудь набирать...  "),
+                            gridPane);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LoadButton = Button(QStringLiteral("Загрузить"), "HistoryLoad", gridPane);
+    SetHint(LoadButton, QStringLiteral("Загрузив игру, не забудьте пометить: \"Игра из архива\"..."));
+    SaveButton = Button(QStringLiteral("Записать"), "HistorySave", gridPane);
+    SetHint(SaveButton, QStringLiteral("Записать игру в архивный файл"));
+    DeleteButton = Button(QStringLiteral("Удалить"), "HistoryDelete", gridPane);
+    SetHint(DeleteButton, QStringLiteral("Удалить игру из истории"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(hint, 1);
+    for (QPushButton* button : {LoadButton, SaveButton, DeleteButton})
+        bar->addWidget(button);
+    auto* gridLayout = new QVBoxLayout(gridPane);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(Grid, 1);
+    gridLayout->addLayout(bar);
+
+    Progress = new ProgressChart(this);
+    Progress->setObjectName(QStringLiteral("HistoryChart"));
+    auto* panes = new QSplitter(Qt::Vertical, this);
+    panes->addWidget(gridPane);
+    panes->addWidget(Progress);
+    panes->setStretchFactor(0, 1);
+    panes->setStretchFactor(1, 1);
+    panes->setChildrenCollapsible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(panes);
+}
+
+}  // namespace falblok
