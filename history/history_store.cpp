@@ -92,6 +92,13 @@ std::optional<QByteArray> Packed(QByteArray recording)
     return recording;
 }
 
+// SQLite's SQLITE_CORRUPT and SQLITE_NOTADB: the file's pages are damaged.
+bool IsDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
+}
+
 QByteArray Unpacked(QByteArray data)
 {
     return DecompressStream(data) == ContainerStatus::Ok ? data : QByteArray();
@@ -219,10 +226,9 @@ HistoryStore::OpenResult HistoryStore::Open(Purpose purpose)
 bool HistoryStore::IsOurs() const
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    // A file that is no database fails its first statement.
-    const auto check = Single(db, QStringLiteral("PRAGMA quick_check"));
-    if (!check || check->toString() != QLatin1String("ok"))
-        return false;
+    // A file that is no database fails its first statement. The pages are not all read
+    // here, which would take long for a long history: a page found damaged later, when
+    // a game is stored, has the file kept aside then (Store).
     const auto application = Single(db, QStringLiteral("PRAGMA application_id"));
     const auto version = Single(db, QStringLiteral("PRAGMA user_version"));
     const auto tables = Single(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -269,6 +275,19 @@ void HistoryStore::Close()
 }
 
 std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
+{
+    bool damaged = false;
+    const std::optional<int64_t> id = Insert(game, damaged);
+    if (!damaged)
+        return id;
+    Close();
+    keptAside_ = KeepAside(path_);
+    if (!keptAside_ || !Open().open)
+        return std::nullopt;
+    return Insert(game, damaged);
+}
+
+std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damaged)
 {
     if (!open_)
         return std::nullopt;
@@ -336,6 +355,7 @@ std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
     done = done && query.exec();
     const QVariant id = query.lastInsertId();
     if (!done || !db.commit()) {
+        damaged = IsDamage(query.lastError()) || IsDamage(db.lastError());
         db.rollback();
         return std::nullopt;
     }
@@ -362,9 +382,10 @@ std::vector<int64_t> HistoryStore::GameIds(GameColumn order, bool descending) co
     std::vector<int64_t> ids;
     QSqlQuery query = Query();
     query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT id FROM games ORDER BY %1 %2, id %3")
-                                  .arg(QLatin1String(OrderOf(order)), QLatin1String(descending ? "DESC" : "ASC"),
-                                       QLatin1String(descending ? "ASC" : "DESC"));
+    // Ties run in the same direction, so that the start's index serves the order whole.
+    const QLatin1String direction(descending ? "DESC" : "ASC");
+    const QString statement = QStringLiteral("SELECT id FROM games ORDER BY %1 %2, id %2")
+                                  .arg(QLatin1String(OrderOf(order)), direction);
     if (!open_ || !query.exec(statement))
         return ids;
     while (query.next())

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "history/day_figures.h"
@@ -55,12 +56,16 @@ public:
     OpenResult Open(Purpose purpose = Purpose::Writing);
     [[nodiscard]] bool IsOpen() const { return open_; }
 
-    // Adds a game; its id, or nothing when it could not be stored.
+    // Adds a game; its id, or nothing when it could not be stored. A file found damaged
+    // while storing is kept aside (KeptAsideWhileStoring) and the game stored in a new one.
     std::optional<int64_t> Store(const StoredGame& game);
+    // Where the last file found damaged by Store went, once: nothing when none was since
+    // the last call.
+    [[nodiscard]] std::optional<QString> KeptAsideWhileStoring() { return std::exchange(keptAside_, std::nullopt); }
     // Every game, oldest first, with its recordings inflated.
     [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
     // The ids of every game ordered by a column, ascending or descending; games equal in
-    // it come later stored first in ascending order (earlier first in descending).
+    // it come in the order they were stored, or its reverse when descending.
     [[nodiscard]] std::vector<int64_t> GameIds(GameColumn order, bool descending) const;
     // The games of these ids without their recordings, in the order of `ids`; an id
     // without a game is left out.
@@ -82,10 +87,13 @@ private:
     [[nodiscard]] bool Migrate();
     void Close();
     [[nodiscard]] QSqlQuery Query() const;
+    // Store's insertion; `damaged` tells a failure caused by damaged pages.
+    std::optional<int64_t> Insert(const StoredGame& game, bool& damaged);
 
     QString path_;
     QString connection_;
     bool open_ = false;
+    std::optional<QString> keptAside_;
 };
 
 }  // namespace falblok

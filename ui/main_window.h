@@ -79,6 +79,8 @@ private:
     void KeepInHistory() override;
     // Tells the player, once a session, that games cannot be kept in the history.
     void ReportHistoryTrouble();
+    // Tells the player where a damaged history file went.
+    void ReportHistoryKeptAside(const QString& aside);
     // Opens the history when it is not open yet (main_window_history.cpp): a file kept
     // aside is reported; a failure too, once a session. Whether it is open.
     bool OpenHistory();

@@ -13,9 +13,7 @@ bool MainWindow::OpenHistory()
         return true;
     const HistoryStore::OpenResult opened = history_.Open();
     if (opened.keptAside)
-        form_->ShowMessage(QStringLiteral("Файл истории игр был повреждён и сохранён как \"%1\".\n"
-                                          "Начата новая история игр.")
-                               .arg(QDir::toNativeSeparators(*opened.keptAside)));
+        ReportHistoryKeptAside(*opened.keptAside);
     if (!opened.open)
         ReportHistoryTrouble();
     return opened.open;
@@ -31,9 +29,19 @@ void MainWindow::KeepInHistory()
             ? entries[static_cast<size_t>(entry - 1)].cells[1].trimmed()
             : QString();
     };
-    if (!history_.Store(HistoryEntryOf(*game_, indicators_->Result(), *form_, topEntryName)))
+    const bool stored = history_.Store(HistoryEntryOf(*game_, indicators_->Result(), *form_, topEntryName)).has_value();
+    if (const auto aside = history_.KeptAsideWhileStoring())
+        ReportHistoryKeptAside(*aside);
+    if (!stored)
         ReportHistoryTrouble();
     historyStale_ = true;
+}
+
+void MainWindow::ReportHistoryKeptAside(const QString& aside)
+{
+    form_->ShowMessage(QStringLiteral("Файл истории игр был повреждён и сохранён как \"%1\".\n"
+                                      "Начата новая история игр.")
+                           .arg(QDir::toNativeSeparators(aside)));
 }
 
 void MainWindow::ReportHistoryTrouble()

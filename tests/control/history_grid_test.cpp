@@ -72,7 +72,7 @@ TEST_F(HistoryGridTest, searchLaysTheRowsOutByTheColumnAndFindsTheFirstValueNotB
         {3, "50", true, 50, true},        // descending: the same game, on its row
         {2, "1:40", false, 10, true},     // 100 s
         {2, "2", false, 12, true},        // two minutes, typed as minutes: "2:00" begins with it
-        {8, "ПОБ", false, 150, true},     // won games first; among equals the later stored first
+        {8, "ПОБ", false, 2, true},       // won games first; among equals the earlier stored first
         {10, "1000", false, 150, false},  // above every number: the last sorted row
         {0, "2026-12-01", false, 1, true},
     };

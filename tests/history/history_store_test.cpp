@@ -222,7 +222,7 @@ TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
     EXPECT_TRUE(store.IntegrityProblems().isEmpty());
 }
 
-TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesLaterStoredFirstAndReadBackByTheirIds)
+TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesInStoredOrderAndReadBackByTheirIds)
 {
     HistoryStore store(Path());
     ASSERT_TRUE(store.Open().open);
@@ -251,8 +251,8 @@ TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesLaterStoredFirstAndRead
         bool descending;
         std::vector<int64_t> ids;
     } orders[] = {
-        {GameColumn::DropSpeed, false, {2, 3, 1, 4}},
-        {GameColumn::DropSpeed, true, {4, 1, 3, 2}},
+        {GameColumn::DropSpeed, false, {2, 1, 3, 4}},
+        {GameColumn::DropSpeed, true, {4, 3, 1, 2}},
         {GameColumn::Date, true, {3, 1, 4, 2}},
         {GameColumn::TimeOfDay, false, {3, 1, 2, 4}},
         {GameColumn::Opponent, false, {4, 3, 2, 1}},
@@ -288,6 +288,41 @@ TEST_F(HistoryStoreTest, deletingAGameDropsTheOpponentsRecordingOnlyWhenNoOtherG
     EXPECT_TRUE(store.Games().empty());
     const Look look(Path());
     EXPECT_EQ(look.Value("SELECT count(*) FROM recordings").toInt(), 0);
+}
+
+TEST_F(HistoryStoreTest, aFileFoundDamagedWhenAGameIsStoredIsKeptAsideAndTheGameStoredInANewOne)
+{
+    {
+        HistoryStore store(Path());
+        ASSERT_TRUE(store.Open().open);
+        for (uint32_t seed = 1; seed <= 50; ++seed)
+            ASSERT_TRUE(store.Store(Game(seed)));
+    }  // closing folds the log into the file
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray original = file.readAll();
+    // Every page but the first two (the header and schema, and the recordings' root)
+    // scrambled: the games' pages are damaged, the file still opens.
+    QByteArray damaged = original;
+    for (qsizetype i = 2 * 4096; i < damaged.size(); ++i)
+        damaged[i] = static_cast<char>(i * 7 + 3);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(damaged), damaged.size());
+    file.close();
+
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().open);
+    EXPECT_FALSE(store.KeptAsideWhileStoring());
+    EXPECT_EQ(store.Store(Game(99)), 1);
+
+    const auto aside = store.KeptAsideWhileStoring();
+    ASSERT_TRUE(aside);
+    QFile kept(*aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_FALSE(store.KeptAsideWhileStoring());
+    EXPECT_EQ(store.Games().size(), 1u);
+    EXPECT_EQ(store.Games()[0].second.seed, 99u);
 }
 
 }  // namespace
