@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/generated_history.h"
+#include "history/history_store.h"
 #include "ui/main_window.h"
 
 namespace falblok {
@@ -126,6 +128,43 @@ void BM_KeyPressToPaintedWell(benchmark::State& run)
     }
 }
 BENCHMARK(BM_KeyPressToPaintedWell)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Opening the history tab for the first time with 100,000 games kept over a year: from
+// the click on the tab to the grid and the chart painted (the history opened, the order
+// of the games and the days of the chart read, the visible rows read and drawn).
+void BM_HistoryTabShownWith100000Games(benchmark::State& run)
+{
+    Application();
+    WindowFolder data;
+    if (!data.ok || !bench::FillGeneratedHistory(data.folder.filePath(QStringLiteral("Data/history.sqlite")), 100000, 365)) {
+        run.SkipWithError("cannot make the working folder");
+        return;
+    }
+    for (auto _ : run) {
+        MainWindow window(DataFolders(data.folder.path(), QString(), QString()),
+                          std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
+        window.show();
+        QCoreApplication::processEvents();
+        HistoryTab& tab = window.HistoryPage();
+        PaintCounter gridPaints;
+        PaintCounter chartPaints;
+        tab.Grid->viewport()->installEventFilter(&gridPaints);
+        tab.Progress->installEventFilter(&chartPaints);
+
+        const Clock::time_point start = Clock::now();
+        window.PageControl().setCurrentWidget(&tab);
+        while ((gridPaints.paints == 0 || chartPaints.paints == 0) && Clock::now() - start < std::chrono::seconds(10))
+            QCoreApplication::processEvents();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        if (gridPaints.paints == 0 || tab.Grid->Model().RowCount() != 100001) {
+            run.SkipWithError("the grid did not show the games within 10 s");
+            break;
+        }
+        run.SetIterationTime(elapsed.count());
+        run.counters["ms"] = elapsed.count() * 1e3;
+    }
+}
+BENCHMARK(BM_HistoryTabShownWith100000Games)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace falblok
