@@ -12,7 +12,10 @@ namespace falblok {
 namespace {
 
 // The grid's columns in pixels, from the date on.
-constexpr std::array<int, HistoryGrid::Columns> ColumnPixels{66, 52, 44, 56, 56, 40, 40, 56, 62, 110, 76, 44};
+constexpr std::array<int, HistoryGrid::Columns> ColumnPixels{72, 56, 44, 56, 56, 40, 40, 56, 72, 96, 80, 48};
+// The grid's and the chart's heights at first, in pixels; the player moves the border.
+constexpr int GridPixels = 230;
+constexpr int ChartPixels = 230;
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 {
@@ -55,8 +58,7 @@ HistoryTab::HistoryTab(HistoryGrid& grid, QWidget* parent) : QWidget(parent)
     auto* panes = new QSplitter(Qt::Vertical, this);
     panes->addWidget(gridPane);
     panes->addWidget(Progress);
-    panes->setStretchFactor(0, 1);
-    panes->setStretchFactor(1, 1);
+    panes->setSizes({GridPixels, ChartPixels});
     panes->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
