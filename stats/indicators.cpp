@@ -8,6 +8,7 @@
 #include "engine/time_units.h"
 #include "ports/control_defaults.h"
 #include "ports/control_limits.h"
+#include "stats/game_rates.h"
 #include "stats/number_format.h"
 
 namespace falblok {
@@ -21,12 +22,6 @@ struct SpeedScale {
     NumEdit threshold1;
     NumEdit threshold2;
 };
-
-// The counters are 32-bit machine integers; their products wrap the same way.
-int32_t Product32(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(int64_t{a} * b);
-}
 
 // Nearest integer, halves to even (the default rounding mode), kept within int32.
 int32_t RoundHalfEven(long double value)
@@ -100,7 +95,8 @@ void Indicators::RefreshIndicators()
     UpdateSpeedGauge(SpeedKind::Send, Gauge::InsteadBar, player.rowsSent, Label::L_MaxSendTm, Label::L_MaxSend,
                      Label::L_SendSpd, player.maxSendSpeedTime, player.maxSendSpeed);
     if (player.piecesDropped > 0)
-        UpdateEfficiency(Label::L_PerCent, player.rowsSent, Product32(player.piecesDropped, 4) / state_.WellWidth);
+        SetOneDecimal(Label::L_PerCent,
+                      EfficiencyPercent(player.rowsSent, PossibleRows(player.piecesDropped, state_.WellWidth)));
 
     if (setup_.replayRunning)
         RefreshReplayedOpponent();
@@ -118,7 +114,8 @@ void Indicators::RefreshReplayedOpponent()
     UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
                      Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
     // Also before the opponent's first piece: a base of 0 shows 0 percent.
-    UpdateEfficiency(Label::L_PerCent2, opponent.rowsSent, Product32(opponent.piecesDropped, 4) / state_.WellWidth);
+    SetOneDecimal(Label::L_PerCent2,
+                  EfficiencyPercent(opponent.rowsSent, PossibleRows(opponent.piecesDropped, state_.WellWidth)));
 }
 
 void Indicators::RefreshGeneratorOpponent()
@@ -133,7 +130,7 @@ void Indicators::RefreshGeneratorOpponent()
     Show(Label::L_Sended2, QString::number(opponent.rowsSent));
     UpdateSpeedGauge(SpeedKind::Send, Gauge::EnemyInsteadBar, opponent.rowsSent, Label::L_MaxSendTm2,
                      Label::L_MaxSend2, Label::L_SendSpd2, opponent.maxSendSpeedTime, opponent.maxSendSpeed);
-    UpdateEfficiency(Label::L_PerCent2, opponent.rowsSent, expected);
+    SetOneDecimal(Label::L_PerCent2, EfficiencyPercent(opponent.rowsSent, expected));
 }
 
 void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, Label timeLabel, Label maxLabel,
@@ -143,7 +140,7 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     static constexpr SpeedScale SendScale{NumEdit::E_Snd1, NumEdit::E_Snd2};
     const SpeedScale& scale = kind == SpeedKind::Drop ? DropScale : SendScale;
 
-    const double speed = static_cast<double>(count / (static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour));
+    const double speed = RatePerMinute(count, state_.elapsedTime);
     labels_.SetGaugeProgress(gauge, GaugeProgressOf(gauge, RoundHalfEven(speed)));
     SetOneDecimal(speedLabel, speed);
     // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
@@ -166,20 +163,6 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     else
         colour = settings_.Colour(ColourSetting::CB_Spd3);
     labels_.SetGaugeColour(gauge, colour);
-}
-
-void Indicators::UpdateEfficiency(Label label, int32_t sent, int32_t possibleRows)
-{
-    // Four rows at a time send 3; a last clear of r rows sends r - 1.
-    const int32_t fours = possibleRows / 4;
-    const int32_t rest = possibleRows % 4;
-    int32_t best = 3 * fours;
-    if (rest > 1)
-        best = best + rest - 1;
-    long double percent = 0;
-    if (best > 0)
-        percent = static_cast<long double>(Product32(sent, 100)) / best;
-    SetOneDecimal(label, percent);
 }
 
 void Indicators::SetOneDecimal(Label label, long double value)

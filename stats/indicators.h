@@ -52,8 +52,6 @@ private:
     // maximum after the first 3 seconds.
     void UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, Label timeLabel, Label maxLabel,
                           Label speedLabel, double& maxTime, double& maxValue);
-    // Rows sent in percent of the most that `possibleRows` cleared rows could send.
-    void UpdateEfficiency(Label label, int32_t sent, int32_t possibleRows);
     void SetOneDecimal(Label label, long double value);
     void Show(Label label, const QString& text);
 
