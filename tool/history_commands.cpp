@@ -3,14 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
+#include "engine/time_units.h"
 #include "history/history_store.h"
 #include "ports/control_defaults.h"
 #include "records/data_folders.h"
 #include "records/file_replace.h"
+#include "stats/game_rates.h"
+#include "stats/number_format.h"
 #include "tool/commands.h"
 #include "tool/replay_alone.h"
 
@@ -80,6 +84,33 @@ std::optional<GameRecord> ExactRecording(const QByteArray& stream)
     return record;
 }
 
+// A figure as the indicators show it, one decimal, read back as the history keeps it.
+double AsShown(double value)
+{
+    return ParseOneDecimal(FormatOneDecimal(value, QLocale::c()), QLocale::c()).value_or(0);
+}
+
+// The speeds and the efficiency the indicators would show for the replayed figures at
+// the end of their playing time, in a well `width` wide.
+struct ReplayedRates {
+    double dropSpeed = 0;
+    double sendSpeed = 0;
+    double efficiency = 0;
+};
+
+ReplayedRates RatesOf(const ReplayFigures& figures, int32_t width)
+{
+    ReplayedRates rates;
+    // A recording without a time mark has no playing time to divide by: its speeds stay 0.
+    if (figures.playingMs > 0) {
+        const double days = static_cast<double>(figures.playingMs) / static_cast<double>(MillisecondsPerDay);
+        rates.dropSpeed = AsShown(RatePerMinute(figures.pieces, days));
+        rates.sendSpeed = AsShown(RatePerMinute(figures.rowsSent, days));
+    }
+    rates.efficiency = AsShown(EfficiencyPercent(figures.rowsSent, PossibleRows(figures.pieces, width)));
+    return rates;
+}
+
 // An archive file as a history game whose figures come from its recording replayed
 // alone; a file that is no recording is a DataError naming it.
 StoredGame ImportedGame(const QString& file, const Geometry& geometry)
@@ -114,8 +145,10 @@ StoredGame ImportedGame(const QString& file, const Geometry& geometry)
     game.rowsCleared = figures.rowsCleared;
     game.rowsSent = figures.rowsSent;
     game.rowsReceived = figures.rowsReceived;
-    // The speeds stay 0: the indicators compute them inside Indicators::UpdateSpeedGauge,
-    // and stats/ has no pure function of counts and playing time to take them from.
+    const ReplayedRates rates = RatesOf(figures, geometry.width);
+    game.dropSpeed = rates.dropSpeed;
+    game.sendSpeed = rates.sendSpeed;
+    game.efficiency = rates.efficiency;
     game.recording = stream;
     return game;
 }
@@ -161,10 +194,19 @@ bool IsImported(const StoredGame& game)
     return game.opponent == OpponentKind::Archive && game.opponentRecording.isEmpty();
 }
 
+// A figure that check compares: a count, or a one-decimal figure, each exact as a
+// double. It shows with every digit it holds, a count as an integer, so that two
+// figures that differ never read alike.
+QString FigureText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
 // What a stored game's recording does not bear out, as one line; empty when it does.
 //
 // An imported game's figures are its recording replayed alone, so the replay must give
-// them again: pieces, rows cleared, rows sent and rows received.
+// them again: pieces, rows cleared, rows sent and rows received, and the speeds and
+// efficiency worked out from them and the replayed playing time.
 //
 // A game played in the window is recorded in the player's well, and replaying that
 // recording alone does not in general give its pieces and rows again, for two reasons
@@ -192,10 +234,10 @@ QString GameProblem(int64_t number, const StoredGame& stored)
         return QStringLiteral("game %1: geometry %2 x %3, block %4, outside the settings' limits")
             .arg(number).arg(stored.width).arg(stored.height).arg(stored.blockSize);
     QStringList differences;
-    const auto compare = [&differences](const char* figure, int64_t storedValue, int64_t value, const char* source) {
+    const auto compare = [&differences](const char* figure, double storedValue, double value, const char* source) {
         if (storedValue != value)
-            differences << QStringLiteral("%1 %2 stored, %3 %4").arg(QLatin1String(figure)).arg(storedValue).arg(value)
-                               .arg(QLatin1String(source));
+            differences << QStringLiteral("%1 %2 stored, %3 %4").arg(QLatin1String(figure), FigureText(storedValue),
+                                                                    FigureText(value), QLatin1String(source));
     };
     compare("seed", stored.seed, static_cast<uint32_t>(record->Seed()), "in the recording");
     if (IsImported(stored)) {
@@ -204,6 +246,10 @@ QString GameProblem(int64_t number, const StoredGame& stored)
         compare("rows_cleared", stored.rowsCleared, replayed.rowsCleared, "replayed");
         compare("rows_sent", stored.rowsSent, replayed.rowsSent, "replayed");
         compare("rows_received", stored.rowsReceived, replayed.rowsReceived, "replayed");
+        const ReplayedRates rates = RatesOf(replayed, geometry.width);
+        compare("drop_speed", stored.dropSpeed, rates.dropSpeed, "replayed");
+        compare("send_speed", stored.sendSpeed, rates.sendSpeed, "replayed");
+        compare("efficiency", stored.efficiency, rates.efficiency, "replayed");
     } else {
         compare("rows_received", stored.rowsReceived, RecordedRowsReceived(*record), "in the recording");
     }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "history/history_store.h"
 #include "tests/tool/tool_run.h"
@@ -152,11 +153,44 @@ TEST_F(HistoryImportTest, anImportedGameHasTheFiguresOfItsPlayAndExportGivesBack
     const ToolRun imported = History({"import", "game.zrs", "--width", "6", "--height", "12"});
     EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out, "imported game.zrs as 1\n");
-    // ...and the replay gives its figures again; 4 time marks make 12 s.
+    // ...and the replay gives its figures again; 4 time marks make 12 s, a fifth of a
+    // minute: 10 pieces and 1 row sent make 50 and 5 a minute.
     EXPECT_EQ(History({"list"}).out.split('\n').value(1),
-              "1\t2026-12-13T09:30:15\t12000\t5\t6\t12\t10\t4\t1\t0\t0.0\t0.0\tlost\tarchive");
+              "1\t2026-12-13T09:30:15\t12000\t5\t6\t12\t10\t4\t1\t0\t50.0\t5.0\tlost\tarchive");
     EXPECT_EQ(History({"export", "1", "--out", "back.zrs"}).status, 0);
     EXPECT_EQ(Contents("back.zrs"), Contents("game.zrs"));
+}
+
+// The speeds and the efficiency are those the indicators would show at the end of the
+// replayed playing time, one decimal; a recording without a time mark has no speed.
+TEST_F(HistoryImportTest, anImportedGameHasTheSpeedsAndEfficiencyOfItsReplayedPlayingTime)
+{
+    const struct {
+        const char* name;
+        QString keys;
+        int64_t playingMs;
+    } cases[] = {
+        {"7 time marks", QString(Keys) + "MMM", 21000},
+        {"no time mark", QString(Keys).remove('M'), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(c.keys, "game.zrs");
+        ASSERT_EQ(History({"import", "game.zrs", "--width", "6", "--height", "12"}).status, 0);
+        HistoryStore store(folder.filePath("h.sqlite"));
+        ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).open);
+        const StoredGame game = store.Games().back().second;
+
+        ASSERT_EQ(game.pieces, 10);
+        ASSERT_EQ(game.rowsSent, 1);
+        EXPECT_EQ(game.playingMs, c.playingMs);
+        const double minutes = c.playingMs / 60000.0;
+        const auto oneDecimal = [](double value) { return std::round(value * 10) / 10; };
+        EXPECT_EQ(game.dropSpeed, c.playingMs > 0 ? oneDecimal(10 / minutes) : 0);  // 28.6 in 21 s
+        EXPECT_EQ(game.sendSpeed, c.playingMs > 0 ? oneDecimal(1 / minutes) : 0);   // 2.9 in 21 s
+        // 40 blocks fill 6 rows of 6: one clear of 4 rows sends 3 and one of 2 sends 1.
+        EXPECT_EQ(game.efficiency, 100.0 * 1 / (3 + 1));
+    }
 }
 
 TEST_F(HistoryImportTest, aFileThatIsNoRecordingIsNamedAndTheOthersComeIn)
@@ -226,9 +260,10 @@ TEST_F(HistoryImportTest, checkSaysOkOrNamesEveryFigureItsRecordingDoesNotBearOu
         const char* output;
     } cases[] = {
         {"", "ok\n"},
-        {"UPDATE games SET pieces = 9, rows_sent = 3 WHERE id = 1",
-         "game 1: pieces 9 stored, 10 replayed; rows_sent 3 stored, 1 replayed\n"},
-        {"UPDATE games SET pieces = 10, rows_sent = 1, rows_received = 1, seed = 6",
+        {"UPDATE games SET pieces = 9, rows_sent = 3, drop_speed = 0, efficiency = 25.04 WHERE id = 1",
+         "game 1: pieces 9 stored, 10 replayed; rows_sent 3 stored, 1 replayed; drop_speed 0 stored, 50 replayed; "
+         "efficiency 25.04 stored, 25 replayed\n"},
+        {"UPDATE games SET pieces = 10, rows_sent = 1, drop_speed = 50, efficiency = 25, rows_received = 1, seed = 6",
          "game 1: seed 6 stored, 5 in the recording; rows_received 1 stored, 0 replayed\n"
          "game 2: seed 6 stored, 5 in the recording; rows_received 1 stored, 2 in the recording\n"},
     };
