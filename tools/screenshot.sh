@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Takes the picture of the window for the README, docs/screenshot.png: starts the trainer
-# on a virtual X display (Xvfb) with a temporary working folder and HOME, plays a few
-# seconds of a game against the garbage generator with xdotool (moves, rotations, hard
-# drops), and saves the window alone while the game runs. Needs xvfb, xdotool and
-# ImageMagick (tools/setup.sh). The pieces come from the clock, so every run differs.
+# Takes the pictures of the window for the README: starts the trainer on a virtual X
+# display (Xvfb) with a temporary working folder and HOME, plays a few seconds of a game
+# against the garbage generator with xdotool (moves, rotations, hard drops), and saves
+# the window alone while the game runs (docs/screenshot.png); then ends the game and
+# saves the history tab over a generated history of 900 games in 40 days
+# (docs/history.png). Needs xvfb, xdotool and ImageMagick (tools/setup.sh). The pieces
+# come from the clock, so every run differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source tools/window_session.sh
-run_on_display falblok
+run_on_display falblok make_history
 make_window_folder
+build/bench/make_history "$work/run" 900 40 >/dev/null
 
 falblok="$PWD/build/app/falblok"
 (cd "$work/run" && HOME="$work/home" exec "$falblok" >/dev/null 2>&1) &
@@ -28,5 +31,16 @@ for piece in "Left Left Left Left" "Up Right Right Right Right" "Left" "Up Up Ri
 done
 xdotool key --delay 300 Left Right Left Down Down
 sleep 0.6
-import -window "$window" -strip -define png:exclude-chunks=date,time docs/screenshot.png
-echo "docs/screenshot.png: $(identify -format '%wx%h' docs/screenshot.png), $(stat -c %s docs/screenshot.png) bytes"
+shoot() {
+    import -window "$window" -strip -define png:exclude-chunks=date,time "$1"
+    echo "$1: $(identify -format '%wx%h' "$1"), $(stat -c %s "$1") bytes"
+}
+shoot docs/screenshot.png
+
+# The game ends (Esc) and goes into the history; the tab "История" is the fifth, at the
+# window's bottom left.
+xdotool key Escape
+sleep 0.5
+xdotool mousemove --window "$window" 410 495 click 1
+sleep 1
+shoot docs/history.png

@@ -35,9 +35,10 @@ HistoryTab::HistoryTab(HistoryGrid& grid, QWidget* parent) : QWidget(parent)
     Grid->SetColumnWidths(ColumnPixels);
     Grid->SetTitleFont(TopListTitleFont());
 
-    auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и начните что-нибудь набирать...  "),
-                            gridPane);
+    auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и набирайте...  "), gridPane);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The hint gives way to the buttons rather than widen the window.
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LoadButton = Button(QStringLiteral("Загрузить"), "HistoryLoad", gridPane);
     SetHint(LoadButton, QStringLiteral("Загрузив игру, не забудьте пометить: \"Игра из архива\"..."));
     SaveButton = Button(QStringLiteral("Записать"), "HistorySave", gridPane);

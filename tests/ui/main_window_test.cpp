@@ -490,6 +490,7 @@ TEST_F(MainWindowTest, aReplayedArchiveMovesTheOpponentsWell)
 TEST_F(MainWindowTest, aFinishedGameShowsInTheHistoryTabWhichLoadsItAsTheNextOpponentAndDeletesIt)
 {
     auto window = OpenWindow();
+    EXPECT_EQ(window->size(), QSize(691, 532));  // no tab widens the window
     ModalAnswers answers;
     Press(*window, Qt::Key_F2);
     const QString seed = QString::number(window->GameControl().PlayerRecord().Seed());
