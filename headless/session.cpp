@@ -24,17 +24,24 @@ void HeadlessSession::DeliverPosted()
 
 void HeadlessSession::ReplayToEnd()
 {
-    OpponentReplay& replay = game.Replay();
-    while (!GameOverTookEffect()) {
-        if (replay.QueueIndex() < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
-            if (replay.RecordExhausted())
-                break;
-            replay.DecodeSlice();
-            continue;
-        }
-        replay.ExecuteReplayAction();
-        DeliverPosted();
+    while (!GameOverTookEffect() && ReplayStep()) {
     }
+}
+
+bool HeadlessSession::ReplayStep(const std::function<void()>& afterAction)
+{
+    OpponentReplay& replay = game.Replay();
+    if (replay.QueueIndex() < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
+        if (replay.RecordExhausted())
+            return false;
+        replay.DecodeSlice();
+        return true;
+    }
+    replay.ExecuteReplayAction();
+    if (afterAction)
+        afterAction();
+    DeliverPosted();
+    return true;
 }
 
 void HeadlessSession::KeyDown(uint16_t key)

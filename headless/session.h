@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "control/game.h"
@@ -48,6 +49,10 @@ public:
     // empty slice does not stop it. Stops when the record is exhausted or after the
     // step in which a game-over took effect.
     void ReplayToEnd();
+    // One step of that replay: decodes the next slice when there is none or it is used
+    // up, else carries out one code, runs `afterAction` and delivers what the code
+    // posted. False, doing nothing, once the record is exhausted.
+    bool ReplayStep(const std::function<void()>& afterAction = {});
     // One event by its letter: L R U D C S (Left, Right, Up, Down, Ctrl, Space), X (A,
     // a key without action), E (Esc), P (P), G (GravityTick), M (TimeMarkTick),
     // O (ReplayTick), 1 2 3 (GeneratorRows). Other characters are no event.

@@ -95,18 +95,9 @@ ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry)
     // recording's well (that reads the player's rows sent, which stay 0, and has its
     // own garbage stream), and a game already over acts on no other game-over, so the
     // rest replays exactly; the recording's own top-out is seen in the posted message.
-    OpponentReplay& replay = session.game.Replay();
     ReplayFigures figures;
-    while (!figures.toppedOut) {
-        if (replay.QueueIndex() < 0 || replay.SliceUsedUp()) {  // no slice decoded yet, or used up
-            if (replay.RecordExhausted())
-                break;
-            replay.DecodeSlice();
-            continue;
-        }
-        replay.ExecuteReplayAction();
-        figures.toppedOut = OpponentTopOutPosted(session.timers);
-        session.DeliverPosted();
+    const auto seeTopOut = [&] { figures.toppedOut = OpponentTopOutPosted(session.timers); };
+    while (!figures.toppedOut && session.ReplayStep(seeTopOut)) {
     }
     const GameState& state = session.game.State();
     const WellState& well = state.WellOf(Well::Opponent);
@@ -114,6 +105,7 @@ ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry)
     figures.rowsCleared = well.rowsCleared;
     figures.rowsSent = well.rowsSent;
     figures.rowsReceived = state.receivedByReplay;
+    const OpponentReplay& replay = session.game.Replay();
     figures.playingMs = int64_t{replay.MarksRead()} * replay.MarkInterval();
     return figures;
 }
