@@ -2,7 +2,8 @@
 # Measures the trainer's window from outside, on a virtual X display (Xvfb), and prints
 # a report:
 #   - start-up: exec to the first paint of the window with a full top-100 file (100
-#     entries of 30,000-code records, written by make_top_list), median of 10 runs; the
+#     entries of 30,000-code records, written by make_top_list) and a history of 100,000
+#     games (make_history), median of 10 runs; the
 #     program prints the time of its first paint when FALBLOK_REPORT_FIRST_PAINT=1
 #     (app/first_paint_report.h); the same without the file, for comparison;
 #   - a key press to the repainted well: XTEST key events and reads of the well's
@@ -17,12 +18,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source tools/window_session.sh
-run_on_display falblok make_top_list
+run_on_display falblok make_top_list make_history
 make_window_folder
 
 g++ -std=c++20 -O2 tools/key_to_screen.cpp -lX11 -lXtst -o "$work/key_to_screen"
 build/bench/make_top_list "$work/run" >/dev/null
 top_file="$work/run/Data/zrsim.dat"
+history_file=$(build/bench/make_history "$work/run" 100000 365)
 falblok="$PWD/build/app/falblok"
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -99,10 +101,12 @@ echo "load average at the start: $(load) (other work on the machine stretches th
 echo
 
 use_settings default
-startup_report "exec to first paint, full top-100 file ($(($(stat -c %s "$top_file") / 1024)) KiB, 100 entries of 30,000 codes); target < 100 ms"
+startup_report "exec to first paint, full top-100 file ($(($(stat -c %s "$top_file") / 1024)) KiB, 100 entries of 30,000 codes) and a history of 100,000 games ($(($(stat -c %s "$history_file") / 1048576)) MiB); target < 100 ms"
 mv "$top_file" "$work/zrsim.dat"
-startup_report "exec to first paint, no top-100 file"
+mv "$history_file" "$work/history.sqlite"
+startup_report "exec to first paint, no top-100 file, no history"
 mv "$work/zrsim.dat" "$top_file"
+mv "$work/history.sqlite" "$history_file"
 echo
 
 use_settings gravity-off
