@@ -222,9 +222,12 @@ std::optional<QString> WindowForm::AskOpenFileName()
 
 bool WindowForm::AskYesNo(const QString& question)
 {
-    return QMessageBox::question(widgets_.window, widgets_.window->windowTitle(), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, widgets_.window->windowTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, widgets_.window);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool WindowForm::AskPlayerName(QString& name, QString& notes)
