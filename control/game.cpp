@@ -77,6 +77,22 @@ void Game::NewGameClicked()
     SetPlaying(true);
 }
 
+void Game::GoOnFrom(const RecordedPosition& position)
+{
+    state_.WellOf(Well::Player) = position.well;
+    state_.random.Set(Seed::PlayerPieces, position.pieceStream);
+    state_.random.Set(Seed::PlayerGarbage, position.garbageStream);
+    const double now = ports_.clock.NowDays();
+    state_.elapsedTime = static_cast<double>(position.playingMs) / static_cast<double>(MillisecondsPerDay);
+    state_.startTime = now - state_.elapsedTime;
+    setup_.startTime = state_.startTime;
+    state_.pieceSpawnTime = now;
+    playerRecord_ = position.record;
+    ports_.painter.RedrawWell(Well::Player);
+    ports_.painter.DrawPreview(Well::Player);
+    ports_.results.RefreshIndicators();
+}
+
 void Game::ResetOpponentSpeed()
 {
     if (ports_.settings.Checked(CheckBox::CB_Rubb) && !setup_.replayRunning) {

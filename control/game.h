@@ -4,6 +4,7 @@
 
 #include "control/game_results.h"
 #include "control/keyboard.h"
+#include "control/recorded_position.h"
 #include "control/replay.h"
 #include "engine/engine.h"
 #include "engine/game_status.h"
@@ -46,6 +47,12 @@ public:
 
     // Menu File > New (F2): starts a game from any status.
     void NewGameClicked();
+    // The game just started goes on from a recorded moment: the player's well, its
+    // falling piece and preview as the recording's stood, the player's random streams
+    // where its streams stood, the playing time and the counters from that moment, and
+    // the player's record holding the recording's codes so far, so that it replays as
+    // one game. The opponent stays as New chose it.
+    void GoOnFrom(const RecordedPosition& position);
     void OnGravityTick();
     // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row
     // step once `intervalPassed` (the gravity interval has passed since the spawn).

@@ -123,6 +123,25 @@ bool GameRecord::SaveToFile(const QString& path, MessagePort& messages) const
     return SaveRecordingToFile(path, stream, messages);
 }
 
+int64_t CodeCount(const GameRecord& record)
+{
+    RecordCursor cursor;
+    int64_t count = 0;
+    for (; !cursor.Exhausted(record); ++count)
+        (void)cursor.Next(record);
+    return count;
+}
+
+GameRecord FirstCodes(const GameRecord& record, int64_t codes)
+{
+    GameRecord first;
+    first.SetSeed(record.Seed());
+    RecordCursor cursor;
+    for (int64_t n = 0; n < codes && !cursor.Exhausted(record); ++n)
+        first.AppendCode(cursor.Next(record));
+    return first;
+}
+
 bool SaveRecordingToFile(const QString& path, const QByteArray& stream, MessagePort& messages)
 {
     if (!ReplaceFileAtomically(path, stream)) {

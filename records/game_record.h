@@ -78,6 +78,12 @@ private:
     bool done_ = false;
 };
 
+// How many codes a record holds, time marks and received-rows codes included.
+[[nodiscard]] int64_t CodeCount(const GameRecord& record);
+// A record of the first `codes` codes of `record` (all of them when it holds fewer),
+// with its seed.
+[[nodiscard]] GameRecord FirstCodes(const GameRecord& record, int64_t codes);
+
 // Writes a recording already in the stream layout to a file, as SaveToFile does, with
 // the same error box on failure.
 bool SaveRecordingToFile(const QString& path, const QByteArray& stream, MessagePort& messages);

@@ -53,7 +53,8 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
     Geometry geometry;
     std::optional<uint32_t> seed;
     uint32_t opponentSeed = 0;
-    std::optional<QString> opponent, keys, outPath;
+    std::optional<QString> opponent, keys, outPath, from;
+    std::optional<int64_t> at;
     while (!arguments.Empty()) {
         const QString option = arguments.Take();
         if (TakeGeometryOption(option, arguments, geometry))
@@ -68,12 +69,29 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
             keys = arguments.TakeValue(option);
         else if (option == "--out")
             outPath = arguments.TakeValue(option);
+        else if (option == "--from")
+            from = arguments.TakeValue(option);
+        else if (option == "--at")
+            at = ParseInteger(arguments.TakeValue(option), 0, INT64_MAX, option);
         else
             throw UsageError(QStringLiteral("unknown option %1").arg(option).toStdString());
     }
-    if (!seed || !keys || !outPath)
-        throw UsageError("play needs --seed, --keys and --out");
+    if (from.has_value() != at.has_value())
+        throw UsageError("--from and --at go together");
+    if (from && seed)
+        throw UsageError("play takes --seed or --from, not both");
+    if ((!seed && !from) || !keys || !outPath)
+        throw UsageError("play needs --seed (or --from and --at), --keys and --out");
     CheckKeys(*keys, opponent.has_value());
+    // Playing on from a recording: its game number, and its moment after `at` codes.
+    std::optional<GameRecord> recording;
+    if (from) {
+        recording = LoadGameFile(*from);
+        const int64_t codes = CodeCount(*recording);
+        if (*at > codes)
+            throw DataError(QStringLiteral("%1: holds %2 codes, fewer than --at %3").arg(*from).arg(codes).arg(*at).toStdString());
+        seed = static_cast<uint32_t>(recording->Seed());
+    }
 
     HeadlessSession session;
     ApplyGeometry(session, geometry);
@@ -87,6 +105,8 @@ int PlayCommand(ArgumentList& arguments, QTextStream& out)
         session.form.SetChecked(CheckBox::CB_Rubb, false);  // no opponent at all
     session.game.NewGameClicked();
     session.DeliverPosted();
+    if (recording && *at > 0)
+        session.game.GoOnFrom(PositionAfter(*recording, *at, geometry));
 
     for (const QChar token : *keys) {
         if (session.GameOverTookEffect())

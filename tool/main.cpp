@@ -11,6 +11,10 @@ constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
 
   play --seed S [GEOMETRY] [--opponent-seed T] [--opponent RACE.zrs] --keys KEYS --out FILE.zrs
       Plays game number S in the player's well, driven by KEYS, and writes its record.
+      With --from REC.zrs --at N instead of --seed, the game goes on from the moment of
+      REC after its first N codes (time marks and garbage codes count; 0: a new game
+      with REC's number), as REC replayed alone shows it; the record written holds
+      REC's first N codes, then those of KEYS.
       KEYS: L R U D C S (Left Right Up Down Ctrl Space), X (A, no action), E (Esc),
       P (pause/resume), G (gravity tick), M (time mark), O (replay step),
       1 2 3 (garbage rows from the generator; not with --opponent). Spaces are ignored.

@@ -85,6 +85,24 @@ void StartReplayAlone(HeadlessSession& session, const Geometry& geometry, uint32
 ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry)
 {
     HeadlessSession session;
+    return ReplayAlone(session, record, geometry);
+}
+
+RecordedPosition PositionAfter(const GameRecord& recording, int64_t codes, const Geometry& geometry)
+{
+    HeadlessSession session;
+    RecordedPosition position;
+    position.record = FirstCodes(recording, codes);
+    position.playingMs = ReplayAlone(session, position.record, geometry).playingMs;
+    const GameState& state = session.game.State();
+    position.well = state.WellOf(Well::Opponent);
+    position.pieceStream = state.random.Get(Seed::OpponentPieces);
+    position.garbageStream = state.random.Get(Seed::OpponentGarbage);
+    return position;
+}
+
+ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry)
+{
     StartReplayAlone(session, geometry, 0, record);
     // As HeadlessSession::ReplayToEnd, which the replay command runs: slice by slice,
     // every code through the replay's own DecodeSlice and ExecuteReplayAction. It stops
@@ -106,7 +124,8 @@ ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry)
     figures.rowsSent = well.rowsSent;
     figures.rowsReceived = state.receivedByReplay;
     const OpponentReplay& replay = session.game.Replay();
-    figures.playingMs = int64_t{replay.MarksRead()} * replay.MarkInterval();
+    figures.markIntervalMs = replay.MarkInterval();
+    figures.playingMs = int64_t{replay.MarksRead()} * figures.markIntervalMs;
     return figures;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "control/recorded_position.h"
 #include "headless/session.h"
 #include "records/game_record.h"
 #include "tool/cli.h"
@@ -43,6 +44,7 @@ struct ReplayFigures {
     int32_t rowsSent = 0;
     int32_t rowsReceived = 0;  // by the received-rows codes carried out
     int64_t playingMs = 0;     // the time marks read, each a time-mark interval
+    int32_t markIntervalMs = 0;  // that interval
     bool toppedOut = false;    // the recording's own well topped out
 };
 
@@ -51,5 +53,11 @@ struct ReplayFigures {
 // recording's well tops out; see the definition for why an idle well full of sent rows
 // does not stop it.
 ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry);
+// The same in `session`, which is left as the replay left it.
+ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry);
+
+// The moment of `recording` after its first `codes` codes (every code counts, time marks
+// and received-rows codes included), as its replay alone shows it.
+[[nodiscard]] RecordedPosition PositionAfter(const GameRecord& recording, int64_t codes, const Geometry& geometry);
 
 }  // namespace falblok::tool
