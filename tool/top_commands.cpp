@@ -1,46 +1,15 @@
 // top-list and top-record: the top-100 file, read as the window reads it.
-#include <QDir>
 #include <optional>
 
 #include "records/file_replace.h"
-#include "records/top_list.h"
 #include "tool/commands.h"
+#include "tool/top_table.h"
 
 namespace falblok::tool {
-namespace {
-
-// Fills `list` from the file; the files for which the window starts with an empty
-// table because it has none (missing, unreadable, wrong header, damaged body) are a
-// DataError naming the file. A body that ends early gives the rows the window shows.
-void LoadTable(TopList& list, const QString& path)
-{
-    const char* reason = nullptr;
-    switch (list.LoadTopList(path).status) {
-    case TopLoadStatus::Loaded:
-    case TopLoadStatus::Incomplete:
-        return;
-    case TopLoadStatus::Missing: reason = "no such file"; break;
-    case TopLoadStatus::Unreadable: reason = "cannot be read"; break;
-    case TopLoadStatus::WrongHeader: reason = "not a top-100 file (its header differs)"; break;
-    case TopLoadStatus::Damaged: reason = "the body is damaged (it does not inflate)"; break;
-    }
-    throw DataError(QStringLiteral("%1: %2").arg(path, QLatin1StringView(reason)).toStdString());
-}
-
-QString ProgramTopFile()
-{
-    return TopFilePath(QDir::currentPath());
-}
-
-}  // namespace
 
 int TopListCommand(ArgumentList& arguments, QTextStream& out)
 {
-    const QString path = arguments.Empty() ? ProgramTopFile() : arguments.Take();
-    if (path.startsWith("--"))
-        throw UsageError(QStringLiteral("unexpected argument %1").arg(path).toStdString());
-    if (!arguments.Empty())
-        throw UsageError("too many arguments");
+    const QString path = TakeTopFile(arguments);
     TopList list;
     LoadTable(list, path);
     for (const TopEntry& entry : list.Entries()) {
