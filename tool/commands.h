@@ -15,5 +15,6 @@ int CodesCommand(ArgumentList& arguments, QTextStream& out);
 int TopListCommand(ArgumentList& arguments, QTextStream& out);
 int TopRecordCommand(ArgumentList& arguments, QTextStream& out);
 int HistoryCommand(ArgumentList& arguments, QTextStream& out);
+int VerifyCommand(ArgumentList& arguments, QTextStream& out);
 
 }  // namespace falblok::tool

@@ -43,6 +43,15 @@ constexpr const char* Usage = R"(usage: falblok-tool COMMAND [ARGUMENTS]
       recording: all of an imported game's replayed again, the seed and the rows
       received of a game played in the window. Prints "ok", or one line per problem
       with status 1.
+  verify [FILE]
+      Replays each entry's recording of a top-100 file alone in a well of the entry's
+      width, 20 rows high, then each other height 6..64 until one agrees, and compares
+      rows sent, rows cleared and the playing time (the table's minutes within the
+      hour, to one 3-second time mark) with the entry's row. One line per entry:
+      N ok (height H), or N differs: and each figure that differs at height 20, the
+      table's value first; status 1 when an entry differs. A game whose slide drop was
+      ended by a rotation or a step down, or which received rows while a piece fell,
+      does not replay as it was played and differs. FILE defaults as for top-list.
 
 GEOMETRY: --width W (6..64, 10)  --height H (6..64, 20)  --block B (6..66, 16)  --mono
 Exit status: 0 success, 1 a file or data problem, 2 a usage error.
@@ -82,6 +91,8 @@ int main(int argc, char** argv)
             return TopRecordCommand(rest, out);
         if (command == "history")
             return HistoryCommand(rest, out);
+        if (command == "verify")
+            return VerifyCommand(rest, out);
         throw UsageError(QStringLiteral("unknown command %1").arg(command).toStdString());
     } catch (const UsageError& error) {
         out.flush();
