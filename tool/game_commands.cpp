@@ -4,7 +4,7 @@
 #include "headless/session.h"
 #include "tool/commands.h"
 #include "tool/record_file.h"
-#include "tool/replay_alone.h"
+#include "tool/geometry_options.h"
 #include "tool/well_dump.h"
 
 namespace falblok::tool {

@@ -16,7 +16,7 @@
 #include "stats/game_rates.h"
 #include "stats/number_format.h"
 #include "tool/commands.h"
-#include "tool/replay_alone.h"
+#include "tool/geometry_options.h"
 
 namespace falblok::tool {
 namespace {

@@ -8,7 +8,7 @@
 #include "ports/control_defaults.h"
 #include "ports/control_limits.h"
 #include "tool/commands.h"
-#include "tool/replay_alone.h"
+#include "tool/geometry_options.h"
 #include "tool/top_table.h"
 
 namespace falblok::tool {

@@ -12,7 +12,7 @@
 #include "stats/number_format.h"
 #include "tests/support/game_bench.h"
 #include "tests/tool/tool_run.h"
-#include "tool/replay_alone.h"
+#include "tool/geometry_options.h"
 
 namespace falblok::tool {
 namespace {

@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 #include "control/recorded_position.h"
 #include "headless/session.h"
 #include "records/game_record.h"
-#include "tool/cli.h"
 
-namespace falblok::tool {
+namespace falblok {
 
-// The sizes of a game on the command line (the GEOMETRY options).
+// The sizes of a game replayed or played off screen.
 struct Geometry {
     int32_t width = 10;
     int32_t height = 20;
     int32_t block = 16;
     bool mono = false;
 };
-
-// The value of a size option, within the limits of the setting it stands for.
-int32_t TakeSize(ArgumentList& arguments, const QString& option, NumEdit edit);
-// Takes a geometry option if `option` is one; false otherwise.
-bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry);
-// Whether the sizes are within the settings' limits (the engine takes no others).
-[[nodiscard]] bool WithinLimits(const Geometry& geometry);
 
 // The geometry, set as the window sets it with its tiles, and the settings a new game
 // reads, as the window would hold them.
@@ -60,4 +51,4 @@ ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, co
 // and received-rows codes included), as its replay alone shows it.
 [[nodiscard]] RecordedPosition PositionAfter(const GameRecord& recording, int64_t codes, const Geometry& geometry);
 
-}  // namespace falblok::tool
+}  // namespace falblok

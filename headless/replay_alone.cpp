@@ -1,23 +1,16 @@
-// A recording replayed alone in the opponent's well: the replay command's game, and the
-// figures the history's import and check take from it.
-#include "tool/replay_alone.h"
+// A recording replayed alone in the opponent's well: the replay command's game, the
+// figures the history's import and check and the top-100 verification take from it,
+// and the moments a game goes on from.
+#include "headless/replay_alone.h"
 
 #include <algorithm>
 
-#include "ports/control_limits.h"
-
-namespace falblok::tool {
+namespace falblok {
 namespace {
 
 // The archive box's mark of a top-100 entry: the opponent record is taken as it is in
 // place, so ChooseOpponentRecord reads no file (the fuzzer and the benchmarks do the same).
 const QString InPlaceMark = QStringLiteral("№ 1");
-
-bool Within(int32_t value, NumEdit edit)
-{
-    const IntLimits limits = SettingLimits(edit);
-    return value >= limits.min && value <= limits.max;
-}
 
 bool OpponentTopOutPosted(const ManualTimers& timers)
 {
@@ -27,33 +20,6 @@ bool OpponentTopOutPosted(const ManualTimers& timers)
 }
 
 }  // namespace
-
-int32_t TakeSize(ArgumentList& arguments, const QString& option, NumEdit edit)
-{
-    const IntLimits limits = SettingLimits(edit);
-    return static_cast<int32_t>(ParseInteger(arguments.TakeValue(option), limits.min, limits.max, option));
-}
-
-bool TakeGeometryOption(const QString& option, ArgumentList& arguments, Geometry& geometry)
-{
-    if (option == "--width")
-        geometry.width = TakeSize(arguments, option, NumEdit::E_GWdt);
-    else if (option == "--height")
-        geometry.height = TakeSize(arguments, option, NumEdit::E_GHgt);
-    else if (option == "--block")
-        geometry.block = TakeSize(arguments, option, NumEdit::E_BlkSize);
-    else if (option == "--mono")
-        geometry.mono = true;
-    else
-        return false;
-    return true;
-}
-
-bool WithinLimits(const Geometry& geometry)
-{
-    return Within(geometry.width, NumEdit::E_GWdt) && Within(geometry.height, NumEdit::E_GHgt)
-        && Within(geometry.block, NumEdit::E_BlkSize);
-}
 
 void ApplyGeometry(HeadlessSession& session, const Geometry& geometry)
 {
@@ -129,4 +95,4 @@ ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, co
     return figures;
 }
 
-}  // namespace falblok::tool
+}  // namespace falblok
