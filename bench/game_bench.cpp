@@ -9,6 +9,7 @@
 #include <new>
 
 #include "bench/bot_game.h"
+#include "headless/replay_alone.h"
 #include "headless/session.h"
 
 // Every heap allocation of the process is counted, to show the key path makes none.
@@ -195,6 +196,23 @@ void BM_ReplayCoreLoopWholeRecord(benchmark::State& state)
     ReplayRecord(state, LongSparseRecord(), 64, 64);
 }
 BENCHMARK(BM_ReplayCoreLoopWholeRecord)->Unit(benchmark::kMillisecond);
+
+// Seeking in an hour-long recording: the moment after its first N codes, worked out by
+// replaying it alone from its start (new game, record cut, replay), at ten points
+// spread over the whole recording, the end included.
+void BM_SeekInHourLongRecording(benchmark::State& state)
+{
+    const GameRecord& record = HourOfPlay();
+    const int64_t codes = CodeCount(record);
+    const Geometry geometry{10, HourWellHeight, 16, false};
+    int step = 0;
+    for (auto _ : state) {
+        const int64_t at = codes * (step++ % 10 + 1) / 10;
+        benchmark::DoNotOptimize(PositionAfter(record, at, geometry));
+    }
+    state.counters["codes"] = static_cast<double>(codes);
+}
+BENCHMARK(BM_SeekInHourLongRecording)->Unit(benchmark::kMillisecond);
 
 void BM_RecordStreamRoundTrip(benchmark::State& state)
 {
