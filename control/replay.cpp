@@ -18,6 +18,7 @@ void OpponentReplay::Restart(int32_t markInterval)
     marksWritten_ = 0;
     marksRead_ = 0;
     actionsDecoded_ = 0;
+    slicesDecoded_ = 0;
     tempoFactor_ = 0.84;
     markInterval_ = markInterval;
 }
@@ -48,6 +49,7 @@ void OpponentReplay::DecodeSlice()
 {
     actionQueue_.clear();
     queueIndex_ = 0;
+    slicesDecoded_ += 1;
     int32_t garbage = 0;
     while (!cursor_.Exhausted(record_)) {
         const uint8_t code = cursor_.Next(record_);

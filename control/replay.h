@@ -39,6 +39,11 @@ public:
     [[nodiscard]] int32_t ActionsDecoded() const { return actionsDecoded_; }
     [[nodiscard]] double TempoFactor() const { return tempoFactor_; }
     [[nodiscard]] int32_t MarkInterval() const { return markInterval_; }
+    // The slices decoded since the restart, the current one and empty ones included, and
+    // the codes of the current slice: the action just carried out is the QueueIndex()-th
+    // of the SliceLength() of slice SlicesDecoded() - 1.
+    [[nodiscard]] int32_t SlicesDecoded() const { return slicesDecoded_; }
+    [[nodiscard]] int32_t SliceLength() const { return static_cast<int32_t>(actionQueue_.size()); }
 
 private:
     GameState& state_;
@@ -53,6 +58,7 @@ private:
     int32_t marksWritten_ = 0;
     int32_t marksRead_ = 0;
     int32_t actionsDecoded_ = 0;
+    int32_t slicesDecoded_ = 0;
     double tempoFactor_ = 0.84;
     int32_t markInterval_ = 3000;
 };

@@ -67,7 +67,8 @@ RecordedPosition PositionAfter(const GameRecord& recording, int64_t codes, const
     return position;
 }
 
-ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry)
+ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry,
+                          const std::function<void()>& afterAction)
 {
     StartReplayAlone(session, geometry, 0, record);
     // As HeadlessSession::ReplayToEnd, which the replay command runs: slice by slice,
@@ -80,8 +81,12 @@ ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, co
     // own garbage stream), and a game already over acts on no other game-over, so the
     // rest replays exactly; the recording's own top-out is seen in the posted message.
     ReplayFigures figures;
-    const auto seeTopOut = [&] { figures.toppedOut = OpponentTopOutPosted(session.timers); };
-    while (!figures.toppedOut && session.ReplayStep(seeTopOut)) {
+    const auto seeAction = [&] {
+        if (afterAction)
+            afterAction();
+        figures.toppedOut = OpponentTopOutPosted(session.timers);
+    };
+    while (!figures.toppedOut && session.ReplayStep(seeAction)) {
     }
     const GameState& state = session.game.State();
     const WellState& well = state.WellOf(Well::Opponent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "control/recorded_position.h"
 #include "headless/session.h"
@@ -44,8 +45,10 @@ struct ReplayFigures {
 // recording's well tops out; see the definition for why an idle well full of sent rows
 // does not stop it.
 ReplayFigures ReplayAlone(const GameRecord& record, const Geometry& geometry);
-// The same in `session`, which is left as the replay left it.
-ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry);
+// The same in `session`, which is left as the replay left it; `afterAction` runs after
+// every code carried out, with the replay and the wells as that code left them.
+ReplayFigures ReplayAlone(HeadlessSession& session, const GameRecord& record, const Geometry& geometry,
+                          const std::function<void()>& afterAction = {});
 
 // The moment of `recording` after its first `codes` codes (every code counts, time marks
 // and received-rows codes included), as its replay alone shows it.
