@@ -1,5 +1,6 @@
 // Key presses through the whole path (key handler, engine, record, no-op painter), the
-// replay's core loop and the record's stream round trip.
+// replay's core loop, replays alone of an hour-long recording and the record's stream
+// round trip.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <new>
 
 #include "bench/bot_game.h"
+#include "headless/recorded_pace_of.h"
 #include "headless/replay_alone.h"
 #include "headless/session.h"
 
@@ -213,6 +215,16 @@ void BM_SeekInHourLongRecording(benchmark::State& state)
     state.counters["codes"] = static_cast<double>(codes);
 }
 BENCHMARK(BM_SeekInHourLongRecording)->Unit(benchmark::kMillisecond);
+
+// The pace of an hour-long recording, worked out when a race against it starts: the
+// recording replayed alone once, the figures after each action kept.
+void BM_RecordedPaceOfHourLongRecording(benchmark::State& state)
+{
+    const Geometry geometry{10, HourWellHeight, 16, false};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecordedPaceOf(HourOfPlay(), geometry));
+}
+BENCHMARK(BM_RecordedPaceOfHourLongRecording)->Unit(benchmark::kMillisecond);
 
 void BM_RecordStreamRoundTrip(benchmark::State& state)
 {

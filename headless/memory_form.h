@@ -36,6 +36,11 @@ public:
     void SetLabelText(Label label, const QString& text) override { labels_[label] = text; }
     void SetGaugeProgress(Gauge gauge, int32_t progress) override { gauges_[gauge] = progress; }
     void SetGaugeColour(Gauge gauge, uint32_t colour) override { gaugeColours_[gauge] = colour; }
+    void ShowRaceStanding(const QString& text, std::optional<uint32_t> colour) override
+    {
+        raceStanding_ = text;
+        raceStandingColour_ = colour;
+    }
 
     // MessagePort
     void ShowMessage(const QString& text) override { messages.push_back(text); }
@@ -63,6 +68,8 @@ public:
     [[nodiscard]] const QString& LabelText(Label label) const { return labels_.at(label); }
     [[nodiscard]] int32_t GaugeProgress(Gauge gauge) const { return gauges_.at(gauge); }
     [[nodiscard]] uint32_t GaugeColour(Gauge gauge) const { return gaugeColours_.at(gauge); }
+    [[nodiscard]] const QString& RaceStandingText() const { return raceStanding_; }
+    [[nodiscard]] std::optional<uint32_t> RaceStandingColour() const { return raceStandingColour_; }
     [[nodiscard]] const QString& StatusText() const { return statusText_; }
 
     // What the player saw and answered.
@@ -99,6 +106,8 @@ private:
     std::map<Label, QString> labels_;
     std::map<Gauge, int32_t> gauges_;
     std::map<Gauge, uint32_t> gaugeColours_;
+    QString raceStanding_;
+    std::optional<uint32_t> raceStandingColour_;
     std::map<Control, bool> enabled_;
     std::array<KeyFieldState, 6> keys_;
     KeyLayout keyLayout_ = KeyLayout::Default;

@@ -37,6 +37,10 @@ public:
     // `progress` lies in 0..GaugeMaximum(gauge) (GaugeProgressOf).
     virtual void SetGaugeProgress(Gauge gauge, int32_t progress) = 0;
     virtual void SetGaugeColour(Gauge gauge, uint32_t colour) = 0;
+    // The label by the opponent's well that tells how far the player is ahead of a raced
+    // recording; empty when none is raced. `colour` (red in the low byte) or, without
+    // one, the label's own colour.
+    virtual void ShowRaceStanding(const QString& text, std::optional<uint32_t> colour) = 0;
 
 protected:
     ~IndicatorPort() = default;

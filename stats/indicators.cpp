@@ -10,6 +10,7 @@
 #include "ports/control_limits.h"
 #include "stats/game_rates.h"
 #include "stats/number_format.h"
+#include "stats/race_standing.h"
 
 namespace falblok {
 
@@ -41,8 +42,11 @@ Indicators::Indicators(GameState& state, const GameSetup& setup, const GameStatu
         texts_[static_cast<std::size_t>(label)] = QString::fromLatin1(StartText(static_cast<Label>(label)));
 }
 
-void Indicators::ResetForNewGame()
+void Indicators::ResetForNewGame(std::optional<RecordedPace> raced)
 {
+    raced_ = std::move(raced);
+    shownLead_.reset();
+    labels_.ShowRaceStanding(QString(), std::nullopt);
     if (settings_.Checked(CheckBox::CB_Rubb) && !setup_.replayRunning) {
         const QString speed = QString::number(setup_.opponentSpeed);
         Show(Label::L_KeySpd2, speed);
@@ -102,6 +106,19 @@ void Indicators::RefreshIndicators()
         RefreshReplayedOpponent();
     else if (settings_.Checked(CheckBox::CB_Rubb))
         RefreshGeneratorOpponent();
+    if (raced_)
+        RefreshRaceStanding(player);
+}
+
+void Indicators::RefreshRaceStanding(const WellState& player)
+{
+    const PaceFigures recorded = raced_->At(state_.elapsedTime * static_cast<double>(MillisecondsPerDay));
+    const PaceFigures lead{player.piecesDropped - recorded.pieces, player.rowsSent - recorded.rowsSent};
+    if (lead == shownLead_)
+        return;
+    shownLead_ = lead;
+    const RaceStanding standing = RaceStandingOf(lead);
+    labels_.ShowRaceStanding(standing.text, standing.colour);
 }
 
 void Indicators::RefreshReplayedOpponent()

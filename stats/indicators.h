@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/game_state.h"
 #include "engine/game_status.h"
@@ -12,12 +13,13 @@
 #include "ports/form_port.h"
 #include "stats/game_result.h"
 #include "stats/game_setup.h"
+#include "stats/recorded_pace.h"
 
 namespace falblok {
 
 // The live figures of the game tab: playing time, counters, presses per piece, drop
-// and send speed with their gauges and per-game maxima, and the sending efficiency of
-// both wells. The figures are recomputed from the wells' counters and the playing
+// and send speed with their gauges and per-game maxima, the sending efficiency of
+// both wells, and in a race against a recording how far the player is ahead of it. The figures are recomputed from the wells' counters and the playing
 // time, and the maxima live in the wells; what it keeps is the text of every label as
 // it last wrote it, so that a finished game is handed on exactly as it was shown.
 class Indicators {
@@ -31,7 +33,9 @@ public:
     // The start of a new game: the opponent's drop speed shows the generator's rate
     // (the speed credited to the opponent) or "0.0" for a replay or no opponent, and
     // the player's speeds, maxima and rows sent show "?" until the first refresh.
-    void ResetForNewGame();
+    // `raced`: the pace of the recording the player races, when one is raced; the
+    // standing against it is empty until the first refresh, and stays empty without one.
+    void ResetForNewGame(std::optional<RecordedPace> raced = std::nullopt);
 
     // While a game runs, advances `elapsedTime` to the clock; then, once some playing
     // time has passed, rewrites every label and gauge. With no playing time yet it
@@ -47,6 +51,8 @@ private:
 
     void RefreshReplayedOpponent();
     void RefreshGeneratorOpponent();
+    // The player's figures against the raced recording's at the same playing time.
+    void RefreshRaceStanding(const WellState& player);
     // Turns `count` into a rate per minute of playing time, shows it on `gauge` and
     // `speedLabel`, and records it in maxValue / maxTime (seconds) when it beats the
     // maximum after the first 3 seconds.
@@ -63,6 +69,9 @@ private:
     ClockPort& clock_;
     QLocale locale_;
     std::array<QString, LabelCount> texts_;
+    std::optional<RecordedPace> raced_;
+    // The lead the race standing last showed; none since the game's start.
+    std::optional<PaceFigures> shownLead_;
 };
 
 }  // namespace falblok

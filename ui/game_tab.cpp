@@ -205,6 +205,11 @@ QWidget* GameTab::BuildOpponent()
     line(Caption("вливания", strip), AddLabel(Label::L_MaxSend2, "L_MaxSend2", strip, MaxSendHint));
     line(Caption("сред. наж.:", strip),
          AddLabel(Label::L_Pres2Drop2, "L_Pres2Drop2", strip, "Среднее кол-во нажатий для каждой фигуры"));
+    L_RaceStanding = ValueLabel("L_RaceStanding", QString(), strip,
+                                "на сколько фигур и рядов вы впереди записанной игры к этому времени");
+    L_RaceStanding->setAlignment(Qt::AlignRight);
+    L_RaceStanding->hide();
+    stripLayout->addWidget(L_RaceStanding, row++, 0, 1, 2, Qt::AlignRight);
     stripLayout->setRowStretch(row, 1);
     layout->addWidget(strip, 0, 1, 2, 1);
 

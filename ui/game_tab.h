@@ -41,6 +41,8 @@ public:
     QLineEdit* E_ArcName = nullptr;
     QToolButton* ArcNameButton = nullptr;
     QCheckBox* CB_ArcGame = nullptr;
+    // How far the player is ahead of a raced recording; hidden while empty.
+    QLabel* L_RaceStanding = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

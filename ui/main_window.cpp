@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "headless/recorded_pace_of.h"
 #include "render/game_over_text.h"
 #include "ui/settings_storage.h"
 #include "ui/virtual_keys.h"
@@ -157,6 +158,15 @@ void MainWindow::NewGameClicked()
     if (geometryPending_)
         BuildTiles(TileSizes::FromSettings);  // the paused game is dropped
     game_->NewGameClicked();
+}
+
+std::optional<RecordedPace> MainWindow::RacedPace() const
+{
+    if (!game_->Setup().replayRunning)
+        return std::nullopt;
+    const GameState& state = game_->State();
+    return RecordedPaceOf(game_->OpponentRecord(), Geometry{state.WellWidth, state.WellHeight, state.BlockSize,
+                                                            !form_->Checked(CheckBox::CB_Color)});
 }
 
 void MainWindow::AddToTopList()

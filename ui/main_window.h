@@ -7,6 +7,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "control/game.h"
 #include "control/history_actions.h"
@@ -73,10 +74,13 @@ private:
     void PresentPreview(Well well) override;
     // GameResults
     void RefreshIndicators() override { indicators_->RefreshIndicators(); }
-    void ResetIndicators() override { indicators_->ResetForNewGame(); }
+    void ResetIndicators() override { indicators_->ResetForNewGame(RacedPace()); }
     void AddToTopList() override;
     void AppendStatistics() override;
     void KeepInHistory() override;
+    // The pace of the recording the new game races, worked out by replaying it alone in
+    // the game's geometry; none when the opponent is not a recording.
+    [[nodiscard]] std::optional<RecordedPace> RacedPace() const;
     // Tells the player, once a session, that games cannot be kept in the history.
     void ReportHistoryTrouble();
     // Tells the player where a damaged history file went.

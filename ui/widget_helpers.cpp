@@ -33,6 +33,16 @@ QLabel* ValueLabel(const QString& name, const QString& text, QWidget* parent, co
     return label;
 }
 
+void ShowValueText(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    const QSize size = label->sizeHint().expandedTo(label->minimumSize());
+    if (size != label->minimumSize() || size != label->maximumSize())
+        label->setFixedSize(size);
+}
+
 QColor ColourOf(uint32_t colourNumber)
 {
     return QColor(static_cast<int>(colourNumber & 0xFF), static_cast<int>((colourNumber >> 8) & 0xFF),

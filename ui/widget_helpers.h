@@ -20,6 +20,11 @@ QLabel* Caption(const QString& text, QWidget* parent, const QColor& colour = QCo
 QLabel* ValueLabel(const QString& name, const QString& text, QWidget* parent, const QString& hint = QString(),
                    bool boldNavy = false);
 
+// Writes `text` into a label the program writes into. The label only ever grows: a
+// label of fixed size asks for no new layout of the page, so a refresh repaints the
+// label alone, not the whole tab.
+void ShowValueText(QLabel* label, const QString& text);
+
 // A colour number with red in the low byte, as the settings hold colours.
 [[nodiscard]] QColor ColourOf(uint32_t colourNumber);
 [[nodiscard]] uint32_t ColourNumberOf(const QColor& colour);

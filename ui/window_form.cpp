@@ -88,15 +88,7 @@ QString WindowForm::KeyHint(KeyField field) const
 
 void WindowForm::SetLabelText(Label label, const QString& text)
 {
-    QLabel* widget = widgets_.game->LabelOf(label);
-    if (widget->text() == text)
-        return;
-    widget->setText(text);
-    // A label only ever grows: a label of fixed size asks for no new layout of the
-    // page, so a refresh repaints the labels alone, not the whole game tab.
-    const QSize size = widget->sizeHint().expandedTo(widget->minimumSize());
-    if (size != widget->minimumSize() || size != widget->maximumSize())
-        widget->setFixedSize(size);
+    ShowValueText(widgets_.game->LabelOf(label), text);
 }
 
 void WindowForm::SetGaugeProgress(Gauge gauge, int32_t progress)
@@ -113,6 +105,20 @@ void WindowForm::SetGaugeColour(Gauge gauge, uint32_t colour)
     QPalette colours = bar->palette();
     colours.setColor(QPalette::Highlight, wanted);
     bar->setPalette(colours);
+}
+
+void WindowForm::ShowRaceStanding(const QString& text, std::optional<uint32_t> colour)
+{
+    QLabel* label = widgets_.game->L_RaceStanding;
+    // Without a colour of its own the label takes its parent's.
+    QPalette colours;
+    if (colour)
+        colours.setColor(QPalette::WindowText, ColourOf(*colour));
+    label->setPalette(colours);
+    ShowValueText(label, text);
+    // Hidden while empty, the label takes no room: without a race the tab is laid out
+    // as it always was.
+    label->setVisible(!text.isEmpty());
 }
 
 void WindowForm::ShowMessage(const QString& text)

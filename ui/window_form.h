@@ -55,6 +55,7 @@ public:
     void SetLabelText(Label label, const QString& text) override;
     void SetGaugeProgress(Gauge gauge, int32_t progress) override;
     void SetGaugeColour(Gauge gauge, uint32_t colour) override;
+    void ShowRaceStanding(const QString& text, std::optional<uint32_t> colour) override;
 
     // MessagePort
     void ShowMessage(const QString& text) override;

@@ -459,5 +459,45 @@ TEST(Indicators, afterTheGameThePlayingTimeStandsStill)
     EXPECT_EQ(tab.Text(Label::L_KeySpd), "62.0");
 }
 
+// The standing compares the player with the recording at the playing time, not the
+// clock: after the game it stays as the game ended. Only a race shows one.
+TEST(Indicators, aRaceShowsHowFarThePlayerIsAheadOfTheRecordingAtTheSamePlayingTime)
+{
+    GameTab tab;
+    tab.setup.replayRunning = true;
+    tab.form.ShowRaceStanding(QStringLiteral("the last game's"), 1);
+    tab.indicators.ResetForNewGame(RecordedPace({{1000, {1, 0}}, {4000, {3, 1}}, {60000, {9, 5}}}));
+    EXPECT_EQ(tab.form.RaceStandingText(), "");
+    tab.Start();
+    const struct {
+        double seconds;  // after the previous refresh
+        bool over;
+        PaceFigures player;
+        const char* text;
+        std::optional<uint32_t> colour;
+    } steps[] = {
+        {0.5, false, {1, 0}, "+1 фиг.\n0 ряд.", std::nullopt},
+        {4, false, {1, 0}, "−2 фиг.\n−1 ряд.", 0x0000FF},
+        {0, true, {3, 2}, "0 фиг.\n+1 ряд.", 0x008000},
+        {600, true, {3, 2}, "0 фиг.\n+1 ряд.", 0x008000},  // not yet the recording's 60 s
+    };
+    for (const auto& step : steps) {
+        if (step.over)
+            tab.Stop();
+        tab.player.piecesDropped = step.player.pieces;
+        tab.player.rowsSent = step.player.rowsSent;
+        tab.RefreshAfter(step.seconds);
+        EXPECT_EQ(tab.form.RaceStandingText(), QString::fromUtf8(step.text)) << step.text;
+        EXPECT_EQ(tab.form.RaceStandingColour(), step.colour) << step.text;
+    }
+
+    tab.setup.replayRunning = false;
+    tab.indicators.ResetForNewGame();
+    tab.Start();
+    tab.RefreshAfter(5);
+    EXPECT_EQ(tab.form.RaceStandingText(), "");
+    EXPECT_EQ(tab.form.RaceStandingColour(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace falblok

@@ -526,5 +526,42 @@ TEST_F(MainWindowTest, aFinishedGameShowsInTheHistoryTabWhichLoadsItAsTheNextOpp
     EXPECT_TRUE(answers.boxes.last().startsWith("Удалить из истории игру от")) << answers.boxes.last().toStdString();
 }
 
+TEST_F(MainWindowTest, aRaceAgainstAnArchiveShowsTheStandingByTheOpponentsWellAndTheGeneratorNone)
+{
+    // The recording drops its first piece at 9 s, long after the player's first.
+    GameRecord race;
+    race.SetSeed(3);
+    for (uint8_t code : {0, 0, 6})
+        race.AppendCode(code);
+    MemoryForm messages;
+    ASSERT_TRUE(race.SaveToFile(Path("Data/Save/race.zrs"), messages));
+
+    auto window = OpenWindow();
+    QLabel* standing = window->GamePage().L_RaceStanding;
+    EXPECT_FALSE(standing->isVisible());
+    window->GamePage().E_ArcName->setText(Path("Data/Save/race.zrs"));
+    window->GamePage().CB_ArcGame->setChecked(true);
+    Press(*window, Qt::Key_F2);
+    QTest::qWait(50);  // some playing time, without which the indicators show nothing
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+    QTest::qWait(20);  // the layout, had the label asked for room
+    EXPECT_TRUE(standing->isVisible());
+    EXPECT_EQ(standing->text(), "+1 фиг.\n0 ряд.");
+    EXPECT_EQ(standing->palette().color(QPalette::WindowText),
+              window->GamePage().LabelOf(Label::L_Sended2)->palette().color(QPalette::WindowText));
+    EXPECT_EQ(window->size(), QSize(691, 532));
+    for (const QWidget* other : standing->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(other == standing || !other->geometry().intersects(standing->geometry())) << other->objectName().toStdString();
+
+    window->GamePage().CB_ArcGame->setChecked(false);
+    Press(*window, Qt::Key_F2);
+    QTest::qWait(50);
+    Press(*window, Qt::Key_Control);
+    EXPECT_FALSE(window->GameControl().Setup().replayRunning);
+    EXPECT_EQ(standing->text(), "");
+    EXPECT_FALSE(standing->isVisible());
+}
+
 }  // namespace
 }  // namespace falblok
