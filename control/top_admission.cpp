@@ -10,9 +10,6 @@
 namespace falblok {
 namespace {
 
-constexpr int NameColumn = 1;
-constexpr int NotesColumn = 15;
-
 // The first character of a date or time format that is neither a letter of the
 // pattern nor white space, outside quoted text.
 QString SeparatorIn(const QString& format, QChar fallback)
@@ -107,8 +104,8 @@ void TopAdmission::AddToTopList(const GameResult& game)
                                          "Как-нибудь в другой раз, вы обязательно попадете в ТОП-100!"));
         return;
     }
-    candidate[NameColumn] = TopCellText(NameColumn, name);
-    candidate[NotesColumn] = TopCellText(NotesColumn, notes);
+    candidate[TopCell::Name] = TopCellText(TopCell::Name, name);
+    candidate[TopCell::Notes] = TopCellText(TopCell::Notes, notes);
 
     QByteArray stream;
     playerRecord_.SaveToStream(stream);

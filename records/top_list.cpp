@@ -11,16 +11,13 @@
 namespace falblok {
 namespace {
 
-constexpr int DropSpeedColumn = 3;
-constexpr int SendSpeedColumn = 4;
-constexpr int RowsSentColumn = 5;
 constexpr int RankKeyBytes = 18;
 
 // The rank of a row: send speed, rows sent and drop speed, as the bytes of the cells.
 QByteArray RankKey(Cp1251Field& field, const QStringList& cells)
 {
     QByteArray key;
-    for (const int column : {SendSpeedColumn, RowsSentColumn, DropSpeedColumn})
+    for (const int column : {TopCell::SendSpeed, TopCell::RowsSent, TopCell::DropSpeed})
         field.Append(key, cells[column], TopColumns[static_cast<size_t>(column)].width);
     return key;
 }

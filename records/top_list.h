@@ -50,6 +50,18 @@ inline constexpr std::array<TopColumn, TopColumnCount> TopColumns{{
     {u"Примечания", 18, FieldAlignment::Left},
 }};
 
+// The columns read by name: where a figure stands in a row's cells.
+namespace TopCell {
+inline constexpr int Name = 1;
+inline constexpr int PlayingTime = 2;
+inline constexpr int DropSpeed = 3;
+inline constexpr int SendSpeed = 4;
+inline constexpr int RowsSent = 5;
+inline constexpr int RowsCleared = 6;
+inline constexpr int Width = 11;
+inline constexpr int Notes = 15;
+}  // namespace TopCell
+
 // Entries an admission keeps.
 inline constexpr int TopListCapacity = 100;
 // Rows a load takes at most: column 0 numbers entries in three characters, and the

@@ -14,11 +14,6 @@
 namespace falblok::tool {
 namespace {
 
-constexpr int TimeColumn = 2;
-constexpr int RowsSentColumn = 5;
-constexpr int RowsClearedColumn = 6;
-constexpr int WidthColumn = 11;
-
 constexpr int64_t MillisecondsPerHour = MillisecondsPerDay / HoursPerDay;
 
 // A count as the window writes it (QString::number of a non-negative int), within its
@@ -74,8 +69,8 @@ struct RowFigures {
 
 RowFigures FiguresOf(const TopEntry& entry)
 {
-    return {CountIn(entry.cells[RowsSentColumn]), CountIn(entry.cells[RowsClearedColumn]),
-            TimeIn(entry.cells[TimeColumn])};
+    return {CountIn(entry.cells[TopCell::RowsSent]), CountIn(entry.cells[TopCell::RowsCleared]),
+            TimeIn(entry.cells[TopCell::PlayingTime])};
 }
 
 // A cell's text as a difference line quotes it: without its padding, and with any
@@ -103,11 +98,11 @@ QString Differences(const TopEntry& entry, const ReplayFigures& replayed)
         const QString table = value ? QStringLiteral("%1 in the table").arg(*value) : unread(column, "no count");
         differences << QStringLiteral("%1 %2, %3 replayed").arg(QLatin1String(figure), table).arg(replayedValue);
     };
-    compareCount("rows_sent", RowsSentColumn, row.rowsSent, replayed.rowsSent);
-    compareCount("rows_cleared", RowsClearedColumn, row.rowsCleared, replayed.rowsCleared);
+    compareCount("rows_sent", TopCell::RowsSent, row.rowsSent, replayed.rowsSent);
+    compareCount("rows_cleared", TopCell::RowsCleared, row.rowsCleared, replayed.rowsCleared);
     if (!row.playingMs || !TimesAgree(*row.playingMs, replayed)) {
-        const QString table = row.playingMs ? QStringLiteral("%1 in the table").arg(entry.cells[TimeColumn].trimmed())
-                                            : unread(TimeColumn, "no mm:ss time");
+        const QString table = row.playingMs ? QStringLiteral("%1 in the table").arg(entry.cells[TopCell::PlayingTime].trimmed())
+                                            : unread(TopCell::PlayingTime, "no mm:ss time");
         differences << QStringLiteral("playing_time %1, %2 replayed").arg(table, TimeText(replayed.playingMs));
     }
     return differences.join(QStringLiteral("; "));
@@ -125,10 +120,10 @@ struct Verdict {
 Verdict VerdictOf(const TopEntry& entry)
 {
     const IntLimits widths = SettingLimits(NumEdit::E_GWdt);
-    const std::optional<int32_t> width = CountIn(entry.cells[WidthColumn]);
+    const std::optional<int32_t> width = CountIn(entry.cells[TopCell::Width]);
     if (!width || widths.Clamp(*width) != *width)
         return {std::nullopt, QStringLiteral("width %1 in the table (no well width of %2..%3)")
-                                  .arg(QuotedCell(entry.cells[WidthColumn])).arg(widths.min).arg(widths.max)};
+                                  .arg(QuotedCell(entry.cells[TopCell::Width])).arg(widths.min).arg(widths.max)};
     Geometry geometry;
     geometry.width = *width;
     GameRecord record;

@@ -17,11 +17,6 @@
 namespace falblok::tool {
 namespace {
 
-constexpr int TimeColumn = 2;
-constexpr int RowsSentColumn = 5;
-constexpr int RowsClearedColumn = 6;
-constexpr int WidthColumn = 11;
-
 // Game 5 in a 6-wide well, each C one piece brought down: 10 pieces, 4 rows cleared,
 // 1 sent, and 4 time marks (12 s).
 constexpr const char* Keys = "LLCCRRCMLCRCLLCMCRRCRCCMM";
@@ -81,12 +76,12 @@ TEST_F(VerifyCommandTest, eachEntryIsOkAtTheFirstHeightWhoseReplayGivesItsRowOrD
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Data"));
     const TopEntry stepped = Play(12, Keys, true);
-    ASSERT_EQ(stepped.cells[RowsClearedColumn], "     4");
+    ASSERT_EQ(stepped.cells[TopCell::RowsCleared], "     4");
     TopEntry altered = Play(20, Keys);
-    SetCell(altered, RowsSentColumn, "3");
+    SetCell(altered, TopCell::RowsSent, "3");
     // An hour and 3 s of play shows as 00:05 in the table.
     const TopEntry hourLong = Play(20, Keys + std::string(1200 - 4 + 1, 'M'));
-    ASSERT_EQ(hourLong.cells[TimeColumn], "00:05 ");
+    ASSERT_EQ(hourLong.cells[TopCell::PlayingTime], "00:05 ");
     WriteTable("Data/zrsim.dat", {Play(20, Keys), stepped, altered, hourLong});
 
     const ToolRun run = RunTool({"verify"}, folder.path());
@@ -101,12 +96,12 @@ TEST_F(VerifyCommandTest, eachEntryIsOkAtTheFirstHeightWhoseReplayGivesItsRowOrD
 TEST_F(VerifyCommandTest, anEntryAgreesWithinOneTimeMarkOrNamesWhatDiffers)
 {
     const TopEntry game = Play(20, Keys);
-    ASSERT_EQ(game.cells[RowsSentColumn], "     1");
-    ASSERT_EQ(game.cells[TimeColumn], "00:14 ");
+    ASSERT_EQ(game.cells[TopCell::RowsSent], "     1");
+    ASSERT_EQ(game.cells[TopCell::PlayingTime], "00:14 ");
     // Played 30 rows high, 10 more pieces stacked up: replayed 20 rows high, it tops out
     // two time marks early.
     const TopEntry tall = Play(30, Keys + std::string("CMCMCMCMCMCMCMCMCMCM"));
-    ASSERT_EQ(tall.cells[TimeColumn], "00:44 ");
+    ASSERT_EQ(tall.cells[TopCell::PlayingTime], "00:44 ");
     const struct {
         const char* name;
         const TopEntry& entry;
@@ -114,24 +109,24 @@ TEST_F(VerifyCommandTest, anEntryAgreesWithinOneTimeMarkOrNamesWhatDiffers)
         const char* line;
     } cases[] = {
         {"as played", game, {}, "1 ok (height 20)\n"},
-        {"one mark after the replay", game, {{TimeColumn, "00:15"}}, "1 ok (height 20)\n"},
-        {"one mark before the replay", game, {{TimeColumn, "00:09"}}, "1 ok (height 20)\n"},
-        {"rows sent", game, {{RowsSentColumn, "2"}}, "1 differs: rows_sent 2 in the table, 1 replayed\n"},
-        {"rows cleared and a time past the next mark", game, {{RowsClearedColumn, "5"}, {TimeColumn, "00:16"}},
+        {"one mark after the replay", game, {{TopCell::PlayingTime, "00:15"}}, "1 ok (height 20)\n"},
+        {"one mark before the replay", game, {{TopCell::PlayingTime, "00:09"}}, "1 ok (height 20)\n"},
+        {"rows sent", game, {{TopCell::RowsSent, "2"}}, "1 differs: rows_sent 2 in the table, 1 replayed\n"},
+        {"rows cleared and a time past the next mark", game, {{TopCell::RowsCleared, "5"}, {TopCell::PlayingTime, "00:16"}},
          "1 differs: rows_cleared 5 in the table, 4 replayed; playing_time 00:16 in the table, 00:12 replayed\n"},
-        {"a time short of the mark before", game, {{TimeColumn, "00:08"}},
+        {"a time short of the mark before", game, {{TopCell::PlayingTime, "00:08"}},
          "1 differs: playing_time 00:08 in the table, 00:12 replayed\n"},
-        {"cells without a figure", game, {{RowsSentColumn, "?"}, {RowsClearedColumn, "-4"}, {TimeColumn, "0:12"}},
+        {"cells without a figure", game, {{TopCell::RowsSent, "?"}, {TopCell::RowsCleared, "-4"}, {TopCell::PlayingTime, "0:12"}},
          "1 differs: rows_sent \"?\" in the table (no count), 1 replayed; rows_cleared \"-4\" in the table (no count), "
          "4 replayed; playing_time \"0:12\" in the table (no mm:ss time), 00:12 replayed\n"},
-        {"sixty seconds", game, {{TimeColumn, "00:60"}},
+        {"sixty seconds", game, {{TopCell::PlayingTime, "00:60"}},
          "1 differs: playing_time \"00:60\" in the table (no mm:ss time), 00:12 replayed\n"},
-        {"a line break", game, {{RowsClearedColumn, "4\n4"}},
+        {"a line break", game, {{TopCell::RowsCleared, "4\n4"}},
          "1 differs: rows_cleared \"4\\x0a4\" in the table (no count), 4 replayed\n"},
-        {"a width outside the settings", game, {{WidthColumn, "65"}},
+        {"a width outside the settings", game, {{TopCell::Width, "65"}},
          "1 differs: width \"65\" in the table (no well width of 6..64)\n"},
-        {"no width", game, {{WidthColumn, ""}}, "1 differs: width \"\" in the table (no well width of 6..64)\n"},
-        {"played 30 rows high, one more row sent", tall, {{RowsSentColumn, "2"}},
+        {"no width", game, {{TopCell::Width, ""}}, "1 differs: width \"\" in the table (no well width of 6..64)\n"},
+        {"played 30 rows high, one more row sent", tall, {{TopCell::RowsSent, "2"}},
          "1 differs: rows_sent 2 in the table, 1 replayed; playing_time 00:44 in the table, 00:36 replayed\n"},
     };
     for (const auto& c : cases) {
