@@ -148,11 +148,11 @@ TEST_F(VerifyCommandTest, aFileWithoutATableOrAWrongCallGivesNoEntryLine)
 {
     QFile damaged(folder.filePath("damaged.dat"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("Falblok-trainer top-100 data file, v1.1b\r\n\x10\0\0\0not zlib", 58);
+    damaged.write(TopFileHeader.toByteArray() + QByteArray("\x10\0\0\0", 4) + QByteArray("not zlib"));
     damaged.close();
     QFile empty(folder.filePath("empty.dat"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.write("Falblok-trainer top-100 data file, v1.1b\r\n");
+    empty.write(TopFileHeader.toByteArray());
     empty.close();
     const struct {
         QStringList arguments;
