@@ -11,6 +11,7 @@
 
 #include "bench/bot_game.h"
 #include "headless/recorded_pace_of.h"
+#include "headless/recording_viewer.h"
 #include "headless/replay_alone.h"
 #include "headless/session.h"
 
@@ -199,22 +200,32 @@ void BM_ReplayCoreLoopWholeRecord(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayCoreLoopWholeRecord)->Unit(benchmark::kMillisecond);
 
-// Seeking in an hour-long recording: the moment after its first N codes, worked out by
-// replaying it alone from its start (new game, record cut, replay), at ten points
-// spread over the whole recording, the end included.
+// Seeking in an hour-long recording as the viewer seeks: back to the checkpoint before
+// the moment and replaying on from it, at moments spread over the whole recording in an
+// order that jumps back and forth, the end included.
 void BM_SeekInHourLongRecording(benchmark::State& state)
 {
-    const GameRecord& record = HourOfPlay();
-    const int64_t codes = CodeCount(record);
-    const Geometry geometry{10, HourWellHeight, 16, false};
+    RecordingViewer viewer(HourOfPlay(), Geometry{10, HourWellHeight, 16, false});
+    const int64_t length = viewer.Length();
     int step = 0;
     for (auto _ : state) {
-        const int64_t at = codes * (step++ % 10 + 1) / 10;
-        benchmark::DoNotOptimize(PositionAfter(record, at, geometry));
+        viewer.Seek(length * ((step++ * 7) % 10 + 1) / 10);
+        benchmark::DoNotOptimize(viewer.Well());
     }
-    state.counters["codes"] = static_cast<double>(codes);
+    state.counters["codes"] = static_cast<double>(length);
 }
-BENCHMARK(BM_SeekInHourLongRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekInHourLongRecording)->Unit(benchmark::kMicrosecond);
+
+// Opening an hour-long recording in the viewer: one replay that learns the times, the
+// locks and the checkpoints.
+void BM_OpenHourLongRecordingInViewer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RecordingViewer viewer(HourOfPlay(), Geometry{10, HourWellHeight, 16, false});
+        benchmark::DoNotOptimize(viewer.Length());
+    }
+}
+BENCHMARK(BM_OpenHourLongRecordingInViewer)->Unit(benchmark::kMillisecond);
 
 // The pace of an hour-long recording, worked out when a race against it starts: the
 // recording replayed alone once, the figures after each action kept.

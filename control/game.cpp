@@ -59,6 +59,7 @@ void Game::NewGameClicked()
 
     setup_.gameWidth = state_.WellWidth;
     setup_.seedRepeated = ports_.settings.Checked(CheckBox::CB_LastG);
+    setup_.wentOnFrom.clear();
     state_.elapsedTime = 0;
     state_.receivedByReplay = 0;
     timers.SetTimerInterval(Timer::Gravity, ports_.settings.IntValue(NumEdit::E_Interval));
@@ -88,9 +89,44 @@ void Game::GoOnFrom(const RecordedPosition& position)
     setup_.startTime = state_.startTime;
     state_.pieceSpawnTime = now;
     playerRecord_ = position.record;
+    setup_.wentOnFrom = position.origin;
     ports_.painter.RedrawWell(Well::Player);
     ports_.painter.DrawPreview(Well::Player);
     ports_.results.RefreshIndicators();
+}
+
+bool Game::ShowRecordedMoment(const WellState& well, double playingMs)
+{
+    if (status_ == GameStatus::Running || status_ == GameStatus::Paused)
+        return false;
+    if (status_ != GameStatus::Viewing) {
+        statusBeforeViewing_ = status_;
+        status_ = GameStatus::Viewing;
+        ports_.messages.SetStatusPanel1(QStringLiteral("Просмотр"));
+    }
+    state_.WellOf(Well::Player) = well;
+    state_.WellOf(Well::Opponent) = WellState{};
+    state_.elapsedTime = playingMs / static_cast<double>(MillisecondsPerDay);
+    for (const Well w : BothWells) {
+        ports_.painter.RedrawWell(w);
+        ports_.painter.DrawPreview(w);
+    }
+    ports_.painter.DrawPiece(Well::Player);
+    ports_.results.ShowRecordedMoment();
+    return true;
+}
+
+void Game::StopViewing()
+{
+    if (status_ != GameStatus::Viewing)
+        return;
+    status_ = statusBeforeViewing_;
+    ports_.messages.SetStatusPanel1(QString());
+    for (const Well w : BothWells) {
+        state_.WellOf(w) = WellState{};
+        ports_.painter.RedrawWell(w);
+        ports_.painter.DrawPreview(w);
+    }
 }
 
 void Game::ResetOpponentSpeed()
@@ -112,6 +148,7 @@ void Game::SetPlaying(bool running)
     ports_.window.SetEnabled(Control::PageCtrl, !running);
     ports_.window.SetEnabled(Control::Button1, !running);
     ports_.window.SetEnabled(Control::E_ArcName, !running);
+    ports_.window.SetEnabled(Control::Viewer, false);  // a paused game cannot be viewed either
     timers.SetTimerEnabled(Timer::Gravity, running);
     timers.SetTimerEnabled(Timer::TimeMark, running);
     if (setup_.replayRunning)
@@ -200,6 +237,7 @@ void Game::GameOver(GameOverReason reason)
         return;
     SetPlaying(false);
     status_ = GameStatus::Over;
+    ports_.window.SetEnabled(Control::Viewer, true);
     lastGameOverReason_ = reason;
     ports_.results.RefreshIndicators();
     ports_.messages.SetStatusPanel1(QString());

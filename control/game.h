@@ -53,6 +53,12 @@ public:
     // the player's record holding the recording's codes so far, so that it replays as
     // one game. The opponent stays as New chose it.
     void GoOnFrom(const RecordedPosition& position);
+    // Instead of a game, the wells show a moment of a recording: well 1 its well,
+    // well 2 empty, the indicators its figures at `playingMs`, status Viewing. Only
+    // while no game runs or is paused; false otherwise.
+    bool ShowRecordedMoment(const WellState& well, double playingMs);
+    // Back from the recorded moments to the status before them, with empty wells.
+    void StopViewing();
     void OnGravityTick();
     // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row
     // step once `intervalPassed` (the gravity interval has passed since the spawn).
@@ -98,6 +104,7 @@ public:
     GameRecord& OpponentRecord() { return opponentRecord_; }
     [[nodiscard]] const GameRecord& OpponentRecord() const { return opponentRecord_; }
     OpponentReplay& Replay() { return replay_; }
+    [[nodiscard]] const OpponentReplay& Replay() const { return replay_; }
     [[nodiscard]] const KeyHandler& Keys() const { return keys_; }
     // Whether the player won the last game that ended.
     [[nodiscard]] bool LastGameWon() const { return lastGameWon_; }
@@ -128,6 +135,7 @@ private:
     OpponentReplay replay_;
     KeyHandler keys_;
     GameStatus status_ = GameStatus::Idle;
+    GameStatus statusBeforeViewing_ = GameStatus::Idle;
     std::optional<GameOverReason> lastGameOverReason_;
     bool lastGameWon_ = false;
 };

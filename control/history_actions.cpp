@@ -36,6 +36,16 @@ void HistoryActions::LoadGameClicked()
     opponentRecord_.LoadFromStream(game->second.recording);
 }
 
+std::optional<RecordingToWatch> HistoryActions::GameToWatch()
+{
+    const auto game = CurrentGame();
+    if (!game)
+        return std::nullopt;
+    RecordingToWatch watched{{}, game->second.width, game->second.height, HistoryGameMark(game->first)};
+    watched.recording.LoadFromStream(game->second.recording);
+    return watched;
+}
+
 void HistoryActions::SaveGameClicked()
 {
     const auto game = CurrentGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/history_grid.h"
+#include "control/recording_to_watch.h"
 
 namespace falblok {
 
@@ -23,6 +24,8 @@ public:
     void SaveGameClicked();
     // "Удалить": asks first, then deletes the game and shows the rows anew.
     void DeleteGameClicked();
+    // "Смотреть": the game's recording in its own geometry, named by its history mark.
+    [[nodiscard]] std::optional<RecordingToWatch> GameToWatch();
 
 private:
     // The current game with its recordings; none (and a message when the history could

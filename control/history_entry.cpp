@@ -61,6 +61,7 @@ StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const Sett
         game.OpponentRecord().SaveToStream(entry.opponentRecording);
     }
 
+    entry.wentOnFrom = setup.wentOnFrom;
     entry.won = game.LastGameWon();
     entry.reason = EndReasonOf(game.LastGameOverReason());
 

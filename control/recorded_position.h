@@ -16,6 +16,8 @@ struct RecordedPosition {
     uint32_t garbageStream = 0;
     int64_t playingMs = 0;
     GameRecord record;
+    // Which recording and moment it is, as the history notes it.
+    QString origin;
 };
 
 }  // namespace falblok

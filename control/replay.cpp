@@ -12,32 +12,25 @@ OpponentReplay::OpponentReplay(GameState& state, Engine& engine, WellPainter& pa
 
 void OpponentReplay::Restart(int32_t markInterval)
 {
-    cursor_.Reset();
-    actionQueue_.clear();
-    queueIndex_ = -1;
-    marksWritten_ = 0;
-    marksRead_ = 0;
-    actionsDecoded_ = 0;
-    slicesDecoded_ = 0;
-    tempoFactor_ = 0.84;
-    markInterval_ = markInterval;
+    at_ = Standing{};
+    at_.markInterval = markInterval;
 }
 
 bool OpponentReplay::SliceUsedUp() const
 {
-    return queueIndex_ >= static_cast<int64_t>(actionQueue_.size());
+    return at_.queueIndex >= static_cast<int64_t>(at_.actionQueue.size());
 }
 
 void OpponentReplay::ReplayStep()
 {
     if (SliceUsedUp()) {
-        if (marksWritten_ < marksRead_)
+        if (at_.marksWritten < at_.marksRead)
             return;  // the player's game has not reached the time of the next slice yet
-        queueIndex_ = -1;
+        at_.queueIndex = -1;
     }
-    if (queueIndex_ < 0) {
+    if (at_.queueIndex < 0) {
         DecodeSlice();
-        if (actionQueue_.empty()) {
+        if (at_.actionQueue.empty()) {
             timers_.SetTimerEnabled(Timer::ReplayPace, false);
             return;
         }
@@ -47,31 +40,31 @@ void OpponentReplay::ReplayStep()
 
 void OpponentReplay::DecodeSlice()
 {
-    actionQueue_.clear();
-    queueIndex_ = 0;
-    slicesDecoded_ += 1;
+    at_.actionQueue.clear();
+    at_.queueIndex = 0;
+    at_.slicesDecoded += 1;
     int32_t garbage = 0;
-    while (!cursor_.Exhausted(record_)) {
-        const uint8_t code = cursor_.Next(record_);
+    while (!at_.cursor.Exhausted(record_)) {
+        const uint8_t code = at_.cursor.Next(record_);
         if (code == acTimeMark) {
-            marksRead_ += 1;
+            at_.marksRead += 1;
             break;
         }
         if (code > acGarbage)
             ++garbage;
-        actionsDecoded_ += 1;
-        actionQueue_.push_back(code);
+        at_.actionsDecoded += 1;
+        at_.actionQueue.push_back(code);
     }
-    if (actionQueue_.empty()) {
+    if (at_.actionQueue.empty()) {
         timers_.SetTimerEnabled(Timer::ReplayPace, false);
         return;
     }
-    const auto moving = static_cast<int64_t>(actionQueue_.size()) - garbage;
+    const auto moving = static_cast<int64_t>(at_.actionQueue.size()) - garbage;
     // A slice of garbage codes only has no moving action to pace by: it keeps the
     // previous interval. Extended precision makes 3000 x 0.84 / 6 come out as 419.
     if (moving > 0) {
-        const long double interval = std::trunc(static_cast<long double>(markInterval_)
-                                                * static_cast<long double>(tempoFactor_) / moving);
+        const long double interval = std::trunc(static_cast<long double>(at_.markInterval)
+                                                * static_cast<long double>(at_.tempoFactor) / moving);
         // Never below 1 ms: a zero interval would make the timer spin.
         timers_.SetTimerInterval(Timer::ReplayPace, interval < 1 ? 1 : static_cast<int32_t>(interval));
     }
@@ -80,7 +73,7 @@ void OpponentReplay::DecodeSlice()
 void OpponentReplay::ExecuteReplayAction()
 {
     painter_.ErasePiece(Well::Opponent);
-    const uint8_t code = actionQueue_[static_cast<size_t>(queueIndex_)];
+    const uint8_t code = at_.actionQueue[static_cast<size_t>(at_.queueIndex)];
     WellState& well = state_.WellOf(Well::Opponent);
     const int32_t height = state_.WellHeight;
     if (code > acGarbage) {
@@ -121,7 +114,7 @@ void OpponentReplay::ExecuteReplayAction()
         }
         well.keyPresses += 1;
     }
-    queueIndex_ += 1;
+    at_.queueIndex += 1;
     painter_.DrawPiece(Well::Opponent);
 }
 
@@ -129,14 +122,14 @@ void OpponentReplay::OnTimeMark()
 {
     if (!timers_.TimerEnabled(Timer::ReplayPace))
         return;
-    marksWritten_ += 1;
+    at_.marksWritten += 1;
     const int32_t carriedOut = state_.WellOf(Well::Opponent).keyPresses;
     // The factor is a double and is computed as one; only the pace taken from it is
     // computed in extended precision.
-    if (actionsDecoded_ > 0 && actionsDecoded_ != carriedOut)
-        tempoFactor_ = carriedOut * tempoFactor_ / actionsDecoded_;
+    if (at_.actionsDecoded > 0 && at_.actionsDecoded != carriedOut)
+        at_.tempoFactor = carriedOut * at_.tempoFactor / at_.actionsDecoded;
     if (SliceUsedUp())
-        queueIndex_ = -1;
+        at_.queueIndex = -1;
 }
 
 }  // namespace falblok

@@ -15,6 +15,20 @@ namespace falblok {
 // the replay-pace timer. Owns where the replay stands; the wells belong to the engine.
 class OpponentReplay {
 public:
+    // Where the replay stands, as a value: a viewer keeps some along a recording and
+    // goes back to one instead of replaying from the start.
+    struct Standing {
+        RecordCursor cursor;
+        std::vector<uint8_t> actionQueue;
+        int32_t queueIndex = -1;
+        int32_t marksWritten = 0;
+        int32_t marksRead = 0;
+        int32_t actionsDecoded = 0;
+        int32_t slicesDecoded = 0;
+        double tempoFactor = 0.84;
+        int32_t markInterval = 3000;
+    };
+
     OpponentReplay(GameState& state, Engine& engine, WellPainter& painter, TimerPort& timers, const GameRecord& record);
 
     // New game, whose time marks come every `markInterval` ms: decoding starts again at
@@ -27,23 +41,27 @@ public:
     // Bookkeeping at each time mark of the player's game, while the replay-pace timer is enabled.
     void OnTimeMark();
 
+    [[nodiscard]] const Standing& Where() const { return at_; }
+    // Back (or on) to a standing this replay, over the same record, was at.
+    void GoTo(const Standing& standing) { at_ = standing; }
+
     // True when every code of the record has been decoded.
-    [[nodiscard]] bool RecordExhausted() const { return cursor_.Exhausted(record_); }
+    [[nodiscard]] bool RecordExhausted() const { return at_.cursor.Exhausted(record_); }
     // True when the current slice has no action left (or none was decoded yet).
     [[nodiscard]] bool SliceUsedUp() const;
 
     // Where the replay stands. QueueIndex is -1 until the next slice is decoded.
-    [[nodiscard]] int32_t QueueIndex() const { return queueIndex_; }
-    [[nodiscard]] int32_t MarksWritten() const { return marksWritten_; }
-    [[nodiscard]] int32_t MarksRead() const { return marksRead_; }
-    [[nodiscard]] int32_t ActionsDecoded() const { return actionsDecoded_; }
-    [[nodiscard]] double TempoFactor() const { return tempoFactor_; }
-    [[nodiscard]] int32_t MarkInterval() const { return markInterval_; }
+    [[nodiscard]] int32_t QueueIndex() const { return at_.queueIndex; }
+    [[nodiscard]] int32_t MarksWritten() const { return at_.marksWritten; }
+    [[nodiscard]] int32_t MarksRead() const { return at_.marksRead; }
+    [[nodiscard]] int32_t ActionsDecoded() const { return at_.actionsDecoded; }
+    [[nodiscard]] double TempoFactor() const { return at_.tempoFactor; }
+    [[nodiscard]] int32_t MarkInterval() const { return at_.markInterval; }
     // The slices decoded since the restart, the current one and empty ones included, and
     // the codes of the current slice: the action just carried out is the QueueIndex()-th
     // of the SliceLength() of slice SlicesDecoded() - 1.
-    [[nodiscard]] int32_t SlicesDecoded() const { return slicesDecoded_; }
-    [[nodiscard]] int32_t SliceLength() const { return static_cast<int32_t>(actionQueue_.size()); }
+    [[nodiscard]] int32_t SlicesDecoded() const { return at_.slicesDecoded; }
+    [[nodiscard]] int32_t SliceLength() const { return static_cast<int32_t>(at_.actionQueue.size()); }
 
 private:
     GameState& state_;
@@ -51,16 +69,7 @@ private:
     WellPainter& painter_;
     TimerPort& timers_;
     const GameRecord& record_;
-    RecordCursor cursor_;
-    // The codes of the current slice and the next one to carry out.
-    std::vector<uint8_t> actionQueue_;
-    int32_t queueIndex_ = -1;
-    int32_t marksWritten_ = 0;
-    int32_t marksRead_ = 0;
-    int32_t actionsDecoded_ = 0;
-    int32_t slicesDecoded_ = 0;
-    double tempoFactor_ = 0.84;
-    int32_t markInterval_ = 3000;
+    Standing at_;
 };
 
 }  // namespace falblok

@@ -133,6 +133,21 @@ void TopAdmission::EntrySelected(int /*column*/, int row)
         settings_.SetIntValue(NumEdit::GNum, number);
 }
 
+std::optional<RecordingToWatch> TopAdmission::EntryToWatch() const
+{
+    const int32_t number = settings_.IntValue(NumEdit::GNum);
+    if (number < 1 || number > topList_.EntryCount())
+        return std::nullopt;
+    const TopEntry& entry = topList_.Entries()[static_cast<size_t>(number - 1)];
+    RecordingToWatch watched;
+    watched.recording.LoadFromStream(entry.record);
+    bool isNumber = false;
+    if (const int width = entry.cells.value(TopCell::Width).trimmed().toInt(&isNumber); isNumber)
+        watched.width = width;
+    watched.source = QStringLiteral("топ-100 № %1 (%2)").arg(number).arg(entry.cells.value(TopCell::Name).trimmed());
+    return watched;
+}
+
 void TopAdmission::LoadEntryClicked()
 {
     const int32_t entry = settings_.IntValue(NumEdit::GNum);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "control/recording_to_watch.h"
 #include "records/data_folders.h"
 
 namespace falblok {
@@ -50,6 +51,8 @@ public:
     // "Загрузить": with k = GNum in 1..entries, the archive name box shows "№ k" and the
     // opponent record becomes entry k's record; otherwise nothing happens.
     void LoadEntryClicked();
+    // "Смотреть": the entry GNum names, in its stored width, named "топ-100 № N (NAME)".
+    [[nodiscard]] std::optional<RecordingToWatch> EntryToWatch() const;
 
 private:
     // Columns 2..14 of the finished game, each made to its width; 0, 1 and 15 empty.

@@ -42,6 +42,8 @@ public:
             row.fill(value);
     }
 
+    bool operator==(const CellGrid&) const = default;
+
 private:
     std::array<std::array<uint8_t, GridSize>, GridSize> data_{};
 };

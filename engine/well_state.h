@@ -42,6 +42,8 @@ struct WellState {
     double maxDropSpeedTime = 0;
     double maxSendSpeed = 0;
     double maxSendSpeedTime = 0;
+
+    bool operator==(const WellState&) const = default;
 };
 
 }  // namespace falblok

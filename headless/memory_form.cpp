@@ -8,7 +8,7 @@ namespace falblok {
 MemoryForm::MemoryForm()
     : gauges_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
       gaugeColours_{{Gauge::DropedBar, 0}, {Gauge::InsteadBar, 0}, {Gauge::DropedBar2, 0}, {Gauge::EnemyInsteadBar, 0}},
-      enabled_{{Control::PageCtrl, true}, {Control::Button1, false}, {Control::E_ArcName, true}}
+      enabled_{{Control::PageCtrl, true}, {Control::Button1, false}, {Control::E_ArcName, true}, {Control::Viewer, true}}
 {
     for (int box = 0; box <= static_cast<int>(CheckBox::CB_ArcGame); ++box)
         checks_[static_cast<CheckBox>(box)] = StartChecked(static_cast<CheckBox>(box));

@@ -26,6 +26,7 @@ public:
     void AddToTopList() override {}
     void AppendStatistics() override {}
     void KeepInHistory() override {}
+    void ShowRecordedMoment() override {}
 };
 
 // The game with in-memory ports and a message loop driven by the caller: each event

@@ -45,6 +45,9 @@ const std::array<std::vector<const char*>, HistoryStore::SchemaVersion> Migratio
         " opponent_recording INTEGER REFERENCES recordings(id))",
         "CREATE INDEX games_started ON games(started)",
     },
+    {
+        "ALTER TABLE games ADD COLUMN went_on_from TEXT NOT NULL DEFAULT ''",
+    },
 }};
 
 constexpr std::array<const char*, 3> OpponentNames{"generator", "archive", "top"};
@@ -110,9 +113,15 @@ constexpr const char* GameFields =
     "g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on, generator_rate,"
     " opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent, rows_received,"
     " drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time, efficiency,"
-    " keys, keys_per_piece";
+    " keys, keys_per_piece, went_on_from";
 
 enum class WithRecordings { No, Yes };
+
+// A text for a NOT NULL column: a null QString would bind as NULL.
+QString TextColumn(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 // The game on the query's current row, selected as GameFields, followed by the player's
 // and the opponent's compressed recordings when asked for.
@@ -148,6 +157,7 @@ StoredGame GameOf(const QSqlQuery& query, WithRecordings withRecordings)
     game.efficiency = next().toDouble();
     game.keys = next().toInt();
     game.keysPerPiece = next().toDouble();
+    game.wentOnFrom = next().toString();
     if (withRecordings == WithRecordings::Yes) {
         game.recording = Unpacked(next().toByteArray());
         game.opponentRecording = Unpacked(next().toByteArray());
@@ -317,8 +327,8 @@ std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damage
             "INSERT INTO games (started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on,"
             " generator_rate, opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent,"
             " rows_received, drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time,"
-            " efficiency, keys, keys_per_piece, recording, opponent_recording)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " efficiency, keys, keys_per_piece, went_on_from, recording, opponent_recording)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariantList values{
         game.started.toString(Qt::ISODateWithMs),
         QVariant::fromValue<qlonglong>(game.playingMs),
@@ -330,7 +340,7 @@ std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damage
         game.generatorOn,
         game.generatorRate,
         QLatin1String(OpponentNames[static_cast<std::size_t>(game.opponent)]),
-        game.opponentName.isNull() ? QStringLiteral("") : game.opponentName,
+        TextColumn(game.opponentName),
         game.topEntry,
         game.won,
         QLatin1String(ReasonNames[static_cast<std::size_t>(game.reason)]),
@@ -347,6 +357,7 @@ std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damage
         game.efficiency,
         game.keys,
         game.keysPerPiece,
+        TextColumn(game.wentOnFrom),
         *recording,
         opponentId,
     };

@@ -32,7 +32,7 @@ inline constexpr QStringView HistoryFileName{u"history.sqlite"};
 class HistoryStore final {
 public:
     // The schema this build writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     struct OpenResult {
         bool open = false;

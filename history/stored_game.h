@@ -46,6 +46,8 @@ struct StoredGame {
     double efficiency = 0;   // percent
     int32_t keys = 0;
     double keysPerPiece = 0;
+    // A game that went on from a moment of a recording: which recording and moment.
+    QString wentOnFrom;
 
     // The player's record as GameRecord::SaveToStream writes it; the opponent's, in a
     // race, the same way (empty otherwise).

@@ -12,7 +12,9 @@ enum class NumEdit { E_BlkSize, E_GHgt, E_GWdt, E_Spd1, E_Spd2, E_Snd1, E_Snd2, 
 enum class TextEdit { E_ArcName };
 
 // Controls whose enabled state the game switches.
-enum class Control { PageCtrl, Button1, E_ArcName };
+// Viewer: the commands that open a recording in the viewer (not while a game runs or
+// is paused).
+enum class Control { PageCtrl, Button1, E_ArcName, Viewer };
 
 enum class Label {
     L_Time,

@@ -31,4 +31,13 @@ double EfficiencyPercent(int32_t rowsSent, int32_t possibleRows)
     return static_cast<double>(static_cast<long double>(Product32(rowsSent, 100)) / best);
 }
 
+bool RaiseMaximum(double speed, double elapsedDays, double& maxValue, double& maxTime)
+{
+    if (!(speed > maxValue && elapsedDays > 3.0L / (HoursPerDay * MinutesPerHour * SecondsPerMinute)))
+        return false;
+    maxValue = speed;
+    maxTime = static_cast<double>(static_cast<long double>(elapsedDays) * HoursPerDay * MinutesPerHour * SecondsPerMinute);
+    return true;
+}
+
 }  // namespace falblok

@@ -25,4 +25,9 @@ namespace falblok {
 // none.
 [[nodiscard]] double EfficiencyPercent(int32_t rowsSent, int32_t possibleRows);
 
+// A per-game maximum of a rate: `speed` becomes the maximum when above it once more
+// than 3 seconds were played (over the first seconds a rate jumps wildly), and `maxTime`
+// the second it was reached. Whether it did.
+bool RaiseMaximum(double speed, double elapsedDays, double& maxValue, double& maxTime);
+
 }  // namespace falblok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace falblok {
@@ -13,6 +14,9 @@ struct GameSetup {
     int32_t opponentSpeed = 0;   // generator speed credited to the opponent
     bool seedRepeated = false;   // the game number was repeated on purpose
     int32_t gameWidth = 10;      // WellWidth when the game started
+    // A game that went on from a recorded moment: which recording and moment; empty
+    // for a game played from its start.
+    QString wentOnFrom;
 };
 
 }  // namespace falblok

@@ -62,6 +62,28 @@ void Indicators::ResetForNewGame(std::optional<RecordedPace> raced)
         Show(label, QStringLiteral("?"));
 }
 
+void Indicators::ShowRecordedMoment()
+{
+    raced_.reset();
+    shownLead_.reset();
+    labels_.ShowRaceStanding(QString(), std::nullopt);
+    for (int label = 0; label < LabelCount; ++label)
+        Show(static_cast<Label>(label), QString::fromLatin1(StartText(static_cast<Label>(label))));
+    for (const Gauge gauge : {Gauge::DropedBar, Gauge::InsteadBar, Gauge::DropedBar2, Gauge::EnemyInsteadBar})
+        labels_.SetGaugeProgress(gauge, 0);
+    // The recording's highest speeds up to this moment, as they stand.
+    const WellState& player = state_.WellOf(Well::Player);
+    if (player.maxDropSpeed > 0) {
+        SetOneDecimal(Label::L_MaxSpd, player.maxDropSpeed);
+        SetOneDecimal(Label::L_MaxTm, player.maxDropSpeedTime);
+    }
+    if (player.maxSendSpeed > 0) {
+        SetOneDecimal(Label::L_MaxSend, player.maxSendSpeed);
+        SetOneDecimal(Label::L_MaxSendTm, player.maxSendSpeedTime);
+    }
+    RefreshIndicators();
+}
+
 GameResult Indicators::Result() const
 {
     GameResult result = ResultOfTexts(texts_, locale_);
@@ -102,6 +124,8 @@ void Indicators::RefreshIndicators()
         SetOneDecimal(Label::L_PerCent,
                       EfficiencyPercent(player.rowsSent, PossibleRows(player.piecesDropped, state_.WellWidth)));
 
+    if (status_.Status() == GameStatus::Viewing)
+        return;  // a recorded moment: no opponent, no race
     if (setup_.replayRunning)
         RefreshReplayedOpponent();
     else if (settings_.Checked(CheckBox::CB_Rubb))
@@ -160,11 +184,8 @@ void Indicators::UpdateSpeedGauge(SpeedKind kind, Gauge gauge, int32_t count, La
     const double speed = RatePerMinute(count, state_.elapsedTime);
     labels_.SetGaugeProgress(gauge, GaugeProgressOf(gauge, RoundHalfEven(speed)));
     SetOneDecimal(speedLabel, speed);
-    // Over the first 3 seconds a rate jumps wildly; no maximum is taken from them.
-    if (speed > maxValue && state_.elapsedTime > 3.0L / (HoursPerDay * MinutesPerHour * SecondsPerMinute)) {
-        maxValue = speed;
+    if (RaiseMaximum(speed, state_.elapsedTime, maxValue, maxTime)) {
         SetOneDecimal(maxLabel, maxValue);
-        maxTime = static_cast<double>(static_cast<long double>(state_.elapsedTime) * HoursPerDay * MinutesPerHour * SecondsPerMinute);
         SetOneDecimal(timeLabel, maxTime);
     }
 

@@ -41,6 +41,10 @@ public:
     // time has passed, rewrites every label and gauge. With no playing time yet it
     // changes nothing. Reads the thresholds, colours and garbage settings anew each time.
     void RefreshIndicators();
+    // A recorded moment in the player's well (status Viewing): every label from its
+    // start text, the recording's maxima so far, then the player's figures at the
+    // moment's playing time; the opponent's figures stay blank and no race is shown.
+    void ShowRecordedMoment();
 
     // The game as the labels show it now, finished at the clock's present time.
     [[nodiscard]] GameResult Result() const;

@@ -226,7 +226,10 @@ QWidget* GameTab::BuildOpponent()
     archive->addWidget(E_ArcName, 1);
     archive->addWidget(ArcNameButton);
     archive->addWidget(CB_ArcGame);
-    layout->addLayout(archive, 2, 0, 1, 2);
+    Viewer = new ViewerBar(column);
+    Viewer->hide();
+    layout->addWidget(Viewer, 2, 0, 1, 2);
+    layout->addLayout(archive, 3, 0, 1, 2);
     layout->setRowStretch(1, 1);
     return column;
 }

@@ -14,6 +14,7 @@
 #include "ports/controls.h"
 #include "render/well_geometry.h"
 #include "ui/paint_area.h"
+#include "ui/viewer_bar.h"
 
 namespace falblok {
 
@@ -43,6 +44,8 @@ public:
     QCheckBox* CB_ArcGame = nullptr;
     // How far the player is ahead of a raced recording; hidden while empty.
     QLabel* L_RaceStanding = nullptr;
+    // The viewer's controls under the opponent's well; hidden unless a recording is viewed.
+    ViewerBar* Viewer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

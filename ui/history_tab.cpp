@@ -41,13 +41,15 @@ HistoryTab::HistoryTab(HistoryGrid& grid, QWidget* parent) : QWidget(parent)
     hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LoadButton = Button(QStringLiteral("Загрузить"), "HistoryLoad", gridPane);
     SetHint(LoadButton, QStringLiteral("Загрузив игру, не забудьте пометить: \"Игра из архива\"..."));
+    WatchButton = Button(QStringLiteral("Смотреть"), "HistoryWatch", gridPane);
+    SetHint(WatchButton, QStringLiteral("Посмотреть игру по ходам"));
     SaveButton = Button(QStringLiteral("Записать"), "HistorySave", gridPane);
     SetHint(SaveButton, QStringLiteral("Записать игру в архивный файл"));
     DeleteButton = Button(QStringLiteral("Удалить"), "HistoryDelete", gridPane);
     SetHint(DeleteButton, QStringLiteral("Удалить игру из истории"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(hint, 1);
-    for (QPushButton* button : {LoadButton, SaveButton, DeleteButton})
+    for (QPushButton* button : {LoadButton, WatchButton, SaveButton, DeleteButton})
         bar->addWidget(button);
     auto* gridLayout = new QVBoxLayout(gridPane);
     gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -9,13 +9,14 @@
 namespace falblok {
 
 // The tab "История": the grid of every kept game, newest first, with the buttons
-// "Загрузить", "Записать" and "Удалить" under it, and the progress chart below.
+// "Загрузить", "Смотреть", "Записать" and "Удалить" under it, and the progress chart below.
 class HistoryTab final : public QWidget {
 public:
     explicit HistoryTab(HistoryGrid& grid, QWidget* parent = nullptr);
 
     FindGrid* Grid = nullptr;
     QPushButton* LoadButton = nullptr;
+    QPushButton* WatchButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     ProgressChart* Progress = nullptr;

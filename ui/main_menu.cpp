@@ -29,6 +29,9 @@ void MainWindow::BuildMenu()
     newGame->setShortcut(Qt::Key_F2);
     newGame->setShortcutContext(Qt::WindowShortcut);
     connect(newGame, &QAction::triggered, this, [this] { NewGameClicked(); });
+    openRecording_ = file->addAction(QStringLiteral("Открыть запись…"));
+    openRecording_->setObjectName(QStringLiteral("M_OpenRecording"));
+    connect(openRecording_, &QAction::triggered, this, [this] { OpenRecordingClicked(); });
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("M_Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);

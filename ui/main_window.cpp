@@ -27,7 +27,8 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     BuildStatusBar();
 
     form_ = std::make_unique<WindowForm>(
-        WindowWidgets{this, pages_, gameTab_, settingsTab_, topListTab_, panels_[1], panels_[2], nameDialog_},
+        WindowWidgets{this, pages_, gameTab_, settingsTab_, topListTab_, panels_[1], panels_[2], nameDialog_,
+                      openRecording_},
         folders_,
         [this](bool playerWins) {
             for (const Well well : BothWells) {
@@ -59,6 +60,7 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     RegisterStoredSettings();
     RestoreSettings(*settingsStore_, *this, registry_);
     ConnectControls();
+    ConnectViewer();
     FinishStartUp();
     qApp->installEventFilter(this);
 }
@@ -117,7 +119,9 @@ void MainWindow::LoadSkin()
 
 void MainWindow::BuildTiles()
 {
-    BuildTiles(game_->Status() == GameStatus::Paused ? TileSizes::OfPausedGame : TileSizes::FromSettings);
+    const GameStatus status = game_->Status();
+    BuildTiles(status == GameStatus::Paused || status == GameStatus::Viewing ? TileSizes::OfShownGame
+                                                                              : TileSizes::FromSettings);
 }
 
 void MainWindow::BuildTiles(TileSizes sizes)
@@ -126,9 +130,9 @@ void MainWindow::BuildTiles(TileSizes sizes)
         return;
     GameState& state = game_->State();
     TileSettings settings = ReadTileSettings(*form_);
-    if (sizes == TileSizes::OfPausedGame) {
-        // The paused game's pieces and floor lie in its own geometry: new sizes wait
-        // for the next game, only the tiles' look changes now.
+    if (sizes == TileSizes::OfShownGame) {
+        // The paused or viewed game's pieces and floor lie in its own geometry: new
+        // sizes wait for the next game, only the tiles' look changes now.
         geometryPending_ = geometryPending_ || settings.blockSize != state.BlockSize
             || settings.wellWidth != state.WellWidth || settings.wellHeight != state.WellHeight;
         settings.blockSize = state.BlockSize;
@@ -155,6 +159,8 @@ void MainWindow::NewGameClicked()
     // that the game started now takes it.
     if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && settingsTab_->isAncestorOf(focus))
         focus->clearFocus();
+    if (game_->Status() == GameStatus::Viewing)
+        LeaveViewer();
     if (geometryPending_)
         BuildTiles(TileSizes::FromSettings);  // the paused game is dropped
     game_->NewGameClicked();
@@ -228,6 +234,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;  // Tab moves the focus
+    if (game_->Status() == GameStatus::Viewing && ViewerKeyDown(key->key()))
+        return true;
     // While a game runs or a key capture waits, the key is the game's alone.
     const bool gameTakesIt = game_->Running() || game_->Keys().KeyCapture();
     game_->KeyDown(VirtualKeyOf(*key));

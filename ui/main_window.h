@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
@@ -12,6 +14,7 @@
 #include "control/game.h"
 #include "control/history_actions.h"
 #include "control/top_admission.h"
+#include "headless/viewer_playback.h"
 #include "history/history_store.h"
 #include "records/data_folders.h"
 #include "records/top_list.h"
@@ -52,6 +55,9 @@ public:
     StatisticsPage& StatPage() { return *statsPage_; }
     HistoryTab& HistoryPage() { return *historyTab_; }
     [[nodiscard]] const WellRenderer& Renderer() const { return *renderer_; }
+    // The recording being viewed; none outside the viewer.
+    [[nodiscard]] const ViewerPlayback* Playback() const { return playback_.get(); }
+    [[nodiscard]] const QAction& OpenRecordingCommand() const { return *openRecording_; }
     QTabWidget& PageControl() { return *pages_; }
     QLabel& StatusPanel(int panel) { return *panels_[static_cast<size_t>(panel)]; }
 
@@ -78,6 +84,7 @@ private:
     void AddToTopList() override;
     void AppendStatistics() override;
     void KeepInHistory() override;
+    void ShowRecordedMoment() override { indicators_->ShowRecordedMoment(); }
     // The pace of the recording the new game races, worked out by replaying it alone in
     // the game's geometry; none when the opponent is not a recording.
     [[nodiscard]] std::optional<RecordedPace> RacedPace() const;
@@ -94,6 +101,27 @@ private:
     void ShowProgress();
     void DeleteHistoryGameClicked();
 
+    // The viewer (main_window_viewer.cpp). File > "Открыть запись…".
+    void OpenRecordingClicked();
+    // "Смотреть" and the file: the recording from its start, unless a game runs or is paused.
+    void Watch(const std::optional<RecordingToWatch>& watched);
+    // The viewer on `recording` in `geometry`, at the moment after `at` codes.
+    void OpenViewer(const GameRecord& recording, const Geometry& geometry, int64_t at);
+    // The viewer's width or height box changed: the recording re-run at that size.
+    void ViewerGeometryChanged();
+    void ShowViewerMoment();
+    // A move of the viewer: the playback pauses, moves, and the moment is shown.
+    void MoveViewer(const std::function<void(ViewerPlayback&)>& move);
+    void PlayPauseClicked();
+    void OnViewerTick();
+    // Esc, F2, or a game played on: the viewer closes and the wells empty.
+    void LeaveViewer();
+    // "Играть отсюда" (Enter): a new game goes on from the moment shown.
+    void PlayOnClicked();
+    // A key while the viewer has the focus; whether it was a viewer key.
+    bool ViewerKeyDown(int key);
+    void ConnectViewer();
+
     void BuildWidgets();
     void BuildMenu();
     void BuildStatusBar();
@@ -104,7 +132,8 @@ private:
     void LoadSkin();
     // Where the tiles take their sizes from: the settings, or (during a pause) the
     // paused game's geometry, the settings' sizes then waiting for the next game.
-    enum class TileSizes { FromSettings, OfPausedGame };
+    // The viewer's geometry is the shown game's too.
+    enum class TileSizes { FromSettings, OfShownGame };
     void BuildTiles();
     void BuildTiles(TileSizes sizes);
     void SizeEditExit(NumEdit edit);
@@ -147,6 +176,12 @@ private:
     // A size typed during a pause waits for the next game: the paused game's pieces
     // and floor are laid out in the old geometry.
     bool geometryPending_ = false;
+    QAction* openRecording_ = nullptr;
+    // While a recording is viewed: the playback, what it is, and the clock of its play.
+    std::unique_ptr<ViewerPlayback> playback_;
+    QString viewerSource_;
+    QTimer* viewerTimer_ = nullptr;
+    QElapsedTimer viewerClock_;
     bool created_ = false;
 };
 

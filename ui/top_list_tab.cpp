@@ -29,6 +29,8 @@ TopListTab::TopListTab(TopListGrid& grid, QWidget* parent) : QWidget(parent)
     auto* bar = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и начните что-нибудь набирать...  "), this);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The hint gives way to the buttons rather than widen the window.
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     GNum = new NumberEdit(this);
     GNum->setObjectName(QStringLiteral("GNum"));
     GNum->SetIntVal(StartValue(NumEdit::GNum));
@@ -36,9 +38,13 @@ TopListTab::TopListTab(TopListGrid& grid, QWidget* parent) : QWidget(parent)
     Button3 = new QPushButton(QStringLiteral("Загрузить"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     SetHint(Button3, QStringLiteral("Загрузив игру, не забудьте пометить: \"Игра из архива\"..."));
+    WatchButton = new QPushButton(QStringLiteral("Смотреть"), this);
+    WatchButton->setObjectName(QStringLiteral("TopWatch"));
+    SetHint(WatchButton, QStringLiteral("Посмотреть игру с этим номером, по ходам"));
     bar->addWidget(hint, 1);
     bar->addWidget(GNum);
     bar->addWidget(Button3);
+    bar->addWidget(WatchButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -9,7 +9,7 @@
 namespace falblok {
 
 // The tab "  Top List   ": the top-100 grid FG, and below it the hint, the entry number
-// GNum and the button "Загрузить".
+// GNum and the buttons "Загрузить" and "Смотреть".
 class TopListTab final : public QWidget {
 public:
     explicit TopListTab(TopListGrid& grid, QWidget* parent = nullptr);
@@ -17,6 +17,7 @@ public:
     FindGrid* FG = nullptr;
     NumberEdit* GNum = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* WatchButton = nullptr;
 };
 
 }  // namespace falblok

@@ -175,6 +175,9 @@ void WindowForm::SetEnabled(Control control, bool enabled)
     case Control::E_ArcName:
         game->E_ArcName->setEnabled(enabled);
         break;
+    case Control::Viewer:
+        widgets_.viewerCommands->setEnabled(enabled);
+        break;
     }
 }
 
@@ -187,6 +190,8 @@ bool WindowForm::IsEnabled(Control control) const
         return widgets_.game->Button1->isEnabled();
     case Control::E_ArcName:
         return widgets_.game->E_ArcName->isEnabled();
+    case Control::Viewer:
+        return widgets_.viewerCommands->isEnabled();
     }
     return false;
 }

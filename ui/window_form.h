@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QLabel>
 #include <QPoint>
 #include <QTabWidget>
@@ -25,6 +26,8 @@ struct WindowWidgets {
     QLabel* statusPanel1;
     QLabel* statusPanel2;
     NameDialog* nameDialog;
+    // "Открыть запись…"; the "Смотреть" buttons follow it.
+    QAction* viewerCommands;
 };
 
 // The form port on the real widgets: the game reads its settings from the controls and

@@ -43,6 +43,7 @@ StoredGame Game(uint32_t seed, const QByteArray& opponentRecording = {})
     game.efficiency = 81.2;
     game.keys = 1500;
     game.keysPerPiece = 3.1;
+    game.wentOnFrom = seed % 2 == 1 ? QStringLiteral("История № 4, с кода 120") : QString();
     game.recording = QByteArray(2000, '\x07') + QByteArray::number(seed);
     game.opponentRecording = opponentRecording;
     return game;
@@ -103,6 +104,33 @@ TEST_F(HistoryStoreTest, aNewFileHasTheSchemaInWalModeAndGivesBackEveryGameAsSto
     EXPECT_EQ(look.Value("PRAGMA journal_mode").toString(), "wal");
     // Recordings are kept compressed.
     EXPECT_LT(look.Value("SELECT length(recording) FROM games WHERE id = 1").toInt(), 200);
+}
+
+TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsBroughtUpAndKeepsItsGames)
+{
+    {
+        HistoryStore store(Path());
+        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Store(Game(5)));
+    }
+    {
+        // The first schema had no went_on_from.
+        const Look look(Path());
+        ASSERT_TRUE(look.Exec("ALTER TABLE games DROP COLUMN went_on_from"));
+        ASSERT_TRUE(look.Exec("PRAGMA user_version=1"));
+    }
+    HistoryStore store(Path());
+    const HistoryStore::OpenResult opened = store.Open();
+    ASSERT_TRUE(opened.open);
+    EXPECT_FALSE(opened.keptAside);
+    ASSERT_TRUE(store.Store(Game(7)));
+    const auto games = store.Games();
+    ASSERT_EQ(games.size(), 2u);
+    StoredGame before = Game(5);
+    before.wentOnFrom.clear();
+    EXPECT_EQ(games[0].second, before);
+    EXPECT_EQ(games[1].second, Game(7));
+    EXPECT_EQ(Look(Path()).Value("PRAGMA user_version").toInt(), 2);
 }
 
 TEST_F(HistoryStoreTest, anOpponentsRecordingIsKeptOnceHoweverManyGamesRacedIt)

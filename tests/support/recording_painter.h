@@ -30,12 +30,14 @@ public:
     void AddToTopList() override { ++admissions; }
     void AppendStatistics() override { ++statistics; }
     void KeepInHistory() override { ++historyEntries; }
+    void ShowRecordedMoment() override { ++recordedMoments; }
 
     int refreshes = 0;
     int resets = 0;
     int admissions = 0;
     int statistics = 0;
     int historyEntries = 0;
+    int recordedMoments = 0;
 };
 
 // The engine's owner, recorded: codes appended, top-outs reported, refreshes asked for.

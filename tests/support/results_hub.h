@@ -37,6 +37,7 @@ public:
     void ResetIndicators() override { indicators_->ResetForNewGame(); }
     void AddToTopList() override { admission_->AddToTopList(indicators_->Result()); }
     void AppendStatistics() override { statistics_->AppendGame(indicators_->Result()); }
+    void ShowRecordedMoment() override { indicators_->ShowRecordedMoment(); }
     void KeepInHistory() override
     {
         if (!history->IsOpen())

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include "headless/memory_form.h"
+#include "headless/replay_alone.h"
+#include "tests/support/record_codes.h"
 #include "records/data_path.h"
 #include "render/game_over_text.h"
 #include "ui/main_window.h"
@@ -561,6 +563,81 @@ TEST_F(MainWindowTest, aRaceAgainstAnArchiveShowsTheStandingByTheOpponentsWellAn
     EXPECT_FALSE(window->GameControl().Setup().replayRunning);
     EXPECT_EQ(standing->text(), "");
     EXPECT_FALSE(standing->isVisible());
+}
+
+// The maxima are the viewer's own; the rest of a shown well is the recording's.
+WellState WithoutMaxima(WellState well)
+{
+    well.maxDropSpeed = well.maxDropSpeedTime = well.maxSendSpeed = well.maxSendSpeedTime = 0;
+    return well;
+}
+
+TEST_F(MainWindowTest, aHistoryGameIsWatchedSteppedAndPlayedOnFromTheMomentShown)
+{
+    auto window = OpenWindow();
+    window->SettingsPage().Box(CheckBox::CB_Rubb)->setChecked(false);
+    Press(*window, Qt::Key_F2);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Control, Qt::Key_Right, Qt::Key_Right, Qt::Key_Control, Qt::Key_Up,
+                        Qt::Key_Control, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Control, Qt::Key_Control})
+        Press(*window, key);
+    Press(*window, Qt::Key_Escape);
+    const GameRecord played = window->GameControl().PlayerRecord();
+
+    HistoryTab& tab = window->HistoryPage();
+    window->PageControl().setCurrentWidget(&tab);
+    tab.Grid->Model().SetCurrentCell(0, 1);
+    tab.WatchButton->click();
+    ASSERT_NE(window->Playback(), nullptr);
+    const RecordingViewer& viewer = window->Playback()->Viewer();
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Viewing);
+    EXPECT_EQ(window->StatusPanel(1).text(), "Просмотр");
+    EXPECT_TRUE(window->GamePage().Viewer->isVisible());
+    EXPECT_EQ(viewer.Length(), played.CodeCount());
+    const auto showsTheRecordingCut = [&] {
+        const RecordedPosition cut = PositionAfter(played, viewer.At(), viewer.GeometryUsed());
+        EXPECT_TRUE(WithoutMaxima(State(*window).WellOf(Well::Player)) == cut.well) << "at " << viewer.At();
+    };
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Left})
+        Press(*window, key);
+    EXPECT_GT(viewer.At(), 0);
+    showsTheRecordingCut();
+    Press(*window, Qt::Key_End);
+    EXPECT_EQ(viewer.At(), viewer.Length());
+    showsTheRecordingCut();
+    Press(*window, Qt::Key_Home);
+    Press(*window, Qt::Key_PageDown);
+    Press(*window, Qt::Key_PageDown);
+    const int64_t at = viewer.At();
+    showsTheRecordingCut();
+    EXPECT_EQ(State(*window).WellOf(Well::Player).piecesDropped, 2);
+
+    Press(*window, Qt::Key_Return);
+    EXPECT_EQ(window->Playback(), nullptr);
+    EXPECT_FALSE(window->GamePage().Viewer->isVisible());
+    EXPECT_EQ(window->GameControl().Status(), GameStatus::Running);
+    EXPECT_EQ(State(*window).WellOf(Well::Player).piecesDropped, 2);
+    // A paused game cannot be viewed.
+    Press(*window, Qt::Key_P);
+    EXPECT_FALSE(window->OpenRecordingCommand().isEnabled());
+    EXPECT_FALSE(tab.WatchButton->isEnabled());
+    Press(*window, Qt::Key_P);
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+    EXPECT_TRUE(tab.WatchButton->isEnabled());
+
+    // The new game's record is the recording's first codes, then its own; it replays
+    // as the game went, and the history says where it came from.
+    const GameRecord goneOn = window->GameControl().PlayerRecord();
+    EXPECT_EQ(goneOn.Seed(), played.Seed());
+    EXPECT_EQ(test::CodesOf(FirstCodes(goneOn, at)), test::CodesOf(FirstCodes(played, at)));
+    EXPECT_EQ(ReplayAlone(goneOn, Geometry{}).pieces, 4);
+    HistoryStore store(HistoryFilePath(DataFolders(folder_.path(), QString(), QString())));
+    ASSERT_TRUE(store.Open().open);
+    const auto games = store.Games();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games.back().second.wentOnFrom, QStringLiteral("История № 1, с кода %1").arg(at));
+    EXPECT_EQ(games.back().second.pieces, 4);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "records/game_record.h"
+
+namespace falblok {
+
+// A recording the viewer is asked to show: the recording, the geometry its source
+// keeps (a history game both sizes, a top-100 entry the width, an archive file none;
+// the settings give the rest), and what it is, as the viewer's title and the history's
+// note of a game played on from it.
+struct RecordingToWatch {
+    GameRecord recording;
+    std::optional<int32_t> width;
+    std::optional<int32_t> height;
+    QString source;
+};
+
+}  // namespace falblok

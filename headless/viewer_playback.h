@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "headless/recording_viewer.h"
+
+namespace falblok {
+
+// A recording played back in the viewer: the viewer, whether it plays, and at what
+// speed of the recorded pace. Playing moves the moment on by the real time that passed
+// times the speed; the moment shown is the last one played by then.
+class ViewerPlayback {
+public:
+    static constexpr std::array<double, 6> Speeds{0.25, 0.5, 1, 2, 4, 8};
+    static constexpr int NormalSpeed = 2;  // 1x
+
+    ViewerPlayback(const GameRecord& recording, const Geometry& geometry);
+
+    RecordingViewer& Viewer() { return *viewer_; }
+    [[nodiscard]] const RecordingViewer& Viewer() const { return *viewer_; }
+    [[nodiscard]] bool Playing() const { return playing_; }
+    [[nodiscard]] int SpeedIndex() const { return speed_; }
+    // The playing time the playback stands at (between the moments shown, while playing).
+    [[nodiscard]] double PlayMs() const { return playMs_; }
+
+    // Play from the moment shown; from the start when at the end.
+    void Play();
+    void Pause() { playing_ = false; }
+    void SetSpeed(int index);
+    // `realMs` passed while playing. Whether the moment shown changed; at the end the
+    // playback pauses.
+    bool Advance(double realMs);
+    // To the last moment played at or before `ms` of playing time, or after `codes` codes.
+    void SeekMs(double ms);
+    void Seek(int64_t codes);
+    // A step of the viewer's (by action or piece); the playback stands at its moment.
+    template <typename Move>
+    void Step(Move move)
+    {
+        move(*viewer_);
+        playMs_ = viewer_->MsAt(viewer_->At());
+    }
+
+private:
+    std::unique_ptr<RecordingViewer> viewer_;
+    bool playing_ = false;
+    int speed_ = NormalSpeed;
+    double playMs_ = 0;
+};
+
+}  // namespace falblok
