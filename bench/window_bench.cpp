@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bot_game.h"
 #include "bench/generated_history.h"
 #include "history/history_store.h"
 #include "ui/main_window.h"
@@ -165,6 +166,53 @@ void BM_HistoryTabShownWith100000Games(benchmark::State& run)
     }
 }
 BENCHMARK(BM_HistoryTabShownWith100000Games)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A seek in an hour-long recording in the viewer, as the player drags the time slider:
+// from the slider's new value to the well's paint area having painted the moment (the
+// viewer gone back to the checkpoint before it and replayed on, the well redrawn, the
+// indicators rewritten), at moments that jump back and forth over the whole game.
+void BM_ViewerSeekInHourLongRecordingPainted(benchmark::State& run)
+{
+    Application();
+    WindowFolder data;
+    if (!data.ok) {
+        run.SkipWithError("cannot make the working folder");
+        return;
+    }
+    MainWindow window(DataFolders(data.folder.path(), QString(), QString()),
+                      std::make_unique<QSettings>(data.SettingsPath(), QSettings::IniFormat));
+    window.show();
+    QCoreApplication::processEvents();
+    window.Watch(RecordingToWatch{bench::BotGameRecord(30000, 64), 10, 64, QStringLiteral("hour")});
+    QCoreApplication::processEvents();
+    QSlider* slider = window.GamePage().Viewer->Timeline;
+    PaintArea* well = window.GamePage().WellArea(Well::Player);
+    PaintCounter counter;
+    well->installEventFilter(&counter);
+    std::vector<double> samples;
+    int step = 0;
+    for (auto _ : run) {
+        const int paintsBefore = counter.paints;
+        const Clock::time_point start = Clock::now();
+        slider->setValue(slider->maximum() * ((step++ * 7) % 10 + 1) / 10 - step % 2);
+        while (counter.paints == paintsBefore && Clock::now() - start < std::chrono::seconds(1))
+            QCoreApplication::processEvents();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        if (counter.paints == paintsBefore) {
+            run.SkipWithError("the well was not painted within a second of the seek");
+            break;
+        }
+        run.SetIterationTime(elapsed.count());
+        samples.push_back(elapsed.count() * 1e6);
+    }
+    well->removeEventFilter(&counter);
+    if (!samples.empty()) {
+        run.counters["codes"] = static_cast<double>(window.Playback()->Viewer().Length());
+        run.counters["median_us"] = Percentile(samples, 0.5);
+        run.counters["max_us"] = Percentile(samples, 1.0);
+    }
+}
+BENCHMARK(BM_ViewerSeekInHourLongRecordingPainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace falblok

@@ -64,9 +64,12 @@ void Indicators::ResetForNewGame(std::optional<RecordedPace> raced)
 
 void Indicators::ShowRecordedMoment()
 {
+    if (raced_ || shownLead_)
+        labels_.ShowRaceStanding(QString(), std::nullopt);
     raced_.reset();
     shownLead_.reset();
-    labels_.ShowRaceStanding(QString(), std::nullopt);
+    const std::array<QString, LabelCount> shown = texts_;
+    holdLabels_ = true;
     for (int label = 0; label < LabelCount; ++label)
         Show(static_cast<Label>(label), QString::fromLatin1(StartText(static_cast<Label>(label))));
     for (const Gauge gauge : {Gauge::DropedBar, Gauge::InsteadBar, Gauge::DropedBar2, Gauge::EnemyInsteadBar})
@@ -82,6 +85,12 @@ void Indicators::ShowRecordedMoment()
         SetOneDecimal(Label::L_MaxSendTm, player.maxSendSpeedTime);
     }
     RefreshIndicators();
+    holdLabels_ = false;
+    for (int label = 0; label < LabelCount; ++label) {
+        const auto index = static_cast<std::size_t>(label);
+        if (texts_[index] != shown[index])
+            labels_.SetLabelText(static_cast<Label>(label), texts_[index]);
+    }
 }
 
 GameResult Indicators::Result() const
@@ -215,7 +224,8 @@ void Indicators::Show(Label label, const QString& text)
     if (shown == text)
         return;
     shown = text;
-    labels_.SetLabelText(label, text);
+    if (!holdLabels_)
+        labels_.SetLabelText(label, text);
 }
 
 }  // namespace falblok

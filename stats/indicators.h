@@ -73,6 +73,9 @@ private:
     ClockPort& clock_;
     QLocale locale_;
     std::array<QString, LabelCount> texts_;
+    // While set, Show only notes the text: a recorded moment sends each label its
+    // final text once.
+    bool holdLabels_ = false;
     std::optional<RecordedPace> raced_;
     // The lead the race standing last showed; none since the game's start.
     std::optional<PaceFigures> shownLead_;

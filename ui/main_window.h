@@ -63,6 +63,9 @@ public:
 
     // File > New (F2).
     void NewGameClicked();
+    // "Смотреть" and File > "Открыть запись…": the recording in the viewer from its
+    // start, unless a game runs or is paused.
+    void Watch(const std::optional<RecordingToWatch>& watched);
 
 protected:
     bool event(QEvent* event) override;
@@ -103,8 +106,6 @@ private:
 
     // The viewer (main_window_viewer.cpp). File > "Открыть запись…".
     void OpenRecordingClicked();
-    // "Смотреть" and the file: the recording from its start, unless a game runs or is paused.
-    void Watch(const std::optional<RecordingToWatch>& watched);
     // The viewer on `recording` in `geometry`, at the moment after `at` codes.
     void OpenViewer(const GameRecord& recording, const Geometry& geometry, int64_t at);
     // The viewer's width or height box changed: the recording re-run at that size.

@@ -9,6 +9,7 @@
 #include "headless/manual_timers.h"
 #include "headless/memory_form.h"
 #include "headless/stored_status.h"
+#include "ports/control_defaults.h"
 
 namespace falblok {
 namespace {
@@ -497,6 +498,40 @@ TEST(Indicators, aRaceShowsHowFarThePlayerIsAheadOfTheRecordingAtTheSamePlayingT
     tab.RefreshAfter(5);
     EXPECT_EQ(tab.form.RaceStandingText(), "");
     EXPECT_EQ(tab.form.RaceStandingColour(), std::nullopt);
+}
+
+TEST(Indicators, aRecordedMomentShowsItsFiguresAndMaximaAtItsTimeAndBlanksTheOpponent)
+{
+    GameTab tab;
+    tab.setup.replayRunning = true;
+    tab.Start();
+    tab.opponent.rowsSent = 20;
+    tab.RefreshAfter(10);
+    ASSERT_EQ(tab.Text(Label::L_Sended2), "20");
+
+    tab.Stop();
+    tab.status.status = GameStatus::Viewing;
+    tab.player.piecesDropped = 30;
+    tab.player.rowsSent = 4;
+    tab.player.maxDropSpeed = 75.5;
+    tab.player.maxDropSpeedTime = 20.5;
+    tab.state.elapsedTime = 30.0 / 86400;
+    tab.indicators.ShowRecordedMoment();
+    EXPECT_EQ(tab.Text(Label::L_DropCnt), "30");
+    EXPECT_EQ(tab.Text(Label::L_KeySpd), "60.0");
+    EXPECT_EQ(tab.Text(Label::L_Sended), "4");
+    EXPECT_EQ(tab.Text(Label::L_MaxSpd), "75.5");
+    EXPECT_EQ(tab.Text(Label::L_MaxTm), "20.5");
+    EXPECT_EQ(tab.Text(Label::L_MaxSend), "8.0") << "none so far: the speed at the moment is the highest";
+    for (const Label blank : {Label::L_Sended2, Label::L_KeySpd2, Label::L_PerCent2})
+        EXPECT_EQ(tab.Text(blank), StartText(blank));
+
+    // The start of the recording: every label as at the start.
+    tab.player = WellState{};
+    tab.state.elapsedTime = 0;
+    tab.indicators.ShowRecordedMoment();
+    for (int label = 0; label < LabelCount; ++label)
+        EXPECT_EQ(tab.Text(static_cast<Label>(label)), StartText(static_cast<Label>(label))) << label;
 }
 
 }  // namespace
