@@ -4,7 +4,8 @@
 # against the garbage generator with xdotool (moves, rotations, hard drops), and saves
 # the window alone while the game runs (docs/screenshot.png); then ends the game and
 # saves the history tab over a generated history of 900 games in 40 days
-# (docs/history.png). Needs xvfb, xdotool and ImageMagick (tools/setup.sh). The pieces
+# (docs/history.png); then watches the second game of the history in the viewer, a
+# few dozen pieces in and played on for a moment (docs/viewer.png). Needs xvfb, xdotool and ImageMagick (tools/setup.sh). The pieces
 # come from the clock, so every run differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,3 +45,16 @@ sleep 0.5
 xdotool mousemove --window "$window" 410 495 click 1
 sleep 1
 shoot docs/history.png
+
+# The second row (the newest generated game) opens in the viewer ("Смотреть"), which
+# goes 40 pieces in, plays a second and a half at 2x, and pauses.
+xdotool mousemove --window "$window" 150 101 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 474 239 click 1
+sleep 1
+for _ in $(seq 40); do xdotool key Next; done
+xdotool key plus space
+sleep 1.5
+xdotool key space
+sleep 0.5
+shoot docs/viewer.png

@@ -28,8 +28,9 @@ TopListTab::TopListTab(TopListGrid& grid, QWidget* parent) : QWidget(parent)
 
     auto* bar = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Для сортировки - ткнитесь в колонку и начните что-нибудь набирать...  "), this);
-    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The hint gives way to the buttons rather than widen the window.
+    // The hint gives way to the buttons rather than widen the window: its trailing
+    // spaces go first.
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     GNum = new NumberEdit(this);
     GNum->setObjectName(QStringLiteral("GNum"));

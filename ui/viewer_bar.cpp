@@ -72,9 +72,9 @@ ViewerBar::ViewerBar(QWidget* parent) : QWidget(parent)
     WidthBox = SizeBox(NumEdit::E_GWdt, "ViewWidth", QStringLiteral("ширина стакана для просмотра"), this);
     HeightBox = SizeBox(NumEdit::E_GHgt, "ViewHeight", QStringLiteral("высота стакана для просмотра"), this);
 
-    Speed->setFixedWidth(60);
-    WidthBox->setFixedWidth(44);
-    HeightBox->setFixedWidth(44);
+    Speed->setFixedWidth(54);
+    WidthBox->setFixedWidth(42);
+    HeightBox->setFixedWidth(42);
     auto* moves = new QHBoxLayout;
     moves->setSpacing(0);
     for (QToolButton* tool : {ToStart, PieceBack, ActionBack, PlayPause, ActionOn, PieceOn, ToEnd})

@@ -24,6 +24,8 @@ protected:
         for (const int32_t seed : {41, 42}) {
             StoredGame game;
             game.started = QDateTime(QDate(2026, 12, 1), QTime(20, seed));
+            game.width = 12;
+            game.height = 22;
             test::RecordOf({7, 7, 6}, seed).SaveToStream(game.recording);
             ASSERT_TRUE(store.Store(game));
         }
@@ -47,6 +49,16 @@ TEST_F(HistoryActionsTest, loadMakesTheGameTheNextOpponentAndNamesItInTheArchive
     EXPECT_EQ(opponent.Seed(), 42);
     EXPECT_TRUE(ChooseOpponentRecord(true, form.Text(TextEdit::E_ArcName), opponent));
     EXPECT_EQ(opponent.Seed(), 42);
+}
+
+TEST_F(HistoryActionsTest, watchTakesTheGameInItsStoredGeometryNamedByItsMark)
+{
+    const auto watched = actions.GameToWatch();
+    ASSERT_TRUE(watched.has_value());
+    EXPECT_EQ(watched->recording.Seed(), 42);
+    EXPECT_EQ(watched->width, 12);
+    EXPECT_EQ(watched->height, 22);
+    EXPECT_EQ(watched->source, "История № 2");
 }
 
 TEST_F(HistoryActionsTest, saveWritesTheRecordingAsStoredOrReportsAFailure)

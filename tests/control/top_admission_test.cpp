@@ -350,6 +350,24 @@ TEST(Admission, loadOutsideTheEntriesDoesNothing)
     }
 }
 
+TEST(Admission, watchTakesTheEntryGNumNamesInItsStoredWidthAndNothingOutsideTheEntries)
+{
+    Desk desk;
+    desk.LoadTable(NumberedRows(3));
+    desk.form.SetIntValue(NumEdit::GNum, 2);
+    const auto watched = desk.admission.EntryToWatch();
+    ASSERT_TRUE(watched.has_value());
+    EXPECT_EQ(watched->recording.Seed(), 2);
+    EXPECT_EQ(watched->recording.CodeCount(), 3);
+    EXPECT_EQ(watched->width, 10);
+    EXPECT_FALSE(watched->height.has_value()) << "the table keeps no height";
+    EXPECT_EQ(watched->source, "топ-100 № 2 (entry 2)");
+    for (const int32_t number : {0, 4}) {
+        desk.form.SetIntValue(NumEdit::GNum, number);
+        EXPECT_FALSE(desk.admission.EntryToWatch().has_value()) << number;
+    }
+}
+
 TEST(Admission, selectingThePlaceholderRowOfAnEmptyTableKeepsGNum)
 {
     Desk desk;
