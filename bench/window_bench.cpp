@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/bot_game.h"
@@ -70,11 +71,46 @@ struct WindowFolder {
     bool ok = folder.isValid();
 };
 
+// Lets the application work until `counter` has seen a paint after `paintsBefore`, or a
+// second has passed since `start`; the seconds from `start`, none without a paint.
+std::optional<double> SecondsUntilPainted(const PaintCounter& counter, int paintsBefore, Clock::time_point start)
+{
+    while (counter.paints == paintsBefore && Clock::now() - start < std::chrono::seconds(1))
+        QCoreApplication::processEvents();
+    if (counter.paints == paintsBefore)
+        return std::nullopt;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double Percentile(std::vector<double> samples, double fraction)
 {
     const auto at = samples.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
     std::nth_element(samples.begin(), at, samples.end());
     return *at;
+}
+
+// One iteration's time, kept in `samples` (microseconds); without a paint the run stops
+// with `error`. Whether it was kept.
+bool KeepIterationTime(benchmark::State& run, std::vector<double>& samples, std::optional<double> elapsed,
+                       const char* error)
+{
+    if (!elapsed) {
+        run.SkipWithError(error);
+        return false;
+    }
+    run.SetIterationTime(*elapsed);
+    samples.push_back(*elapsed * 1e6);
+    return true;
+}
+
+void ReportPercentiles(benchmark::State& run, const std::vector<double>& samples)
+{
+    if (samples.empty())
+        return;
+    run.counters["median_us"] = Percentile(samples, 0.5);
+    run.counters["p90_us"] = Percentile(samples, 0.9);
+    run.counters["p99_us"] = Percentile(samples, 0.99);
+    run.counters["max_us"] = Percentile(samples, 1.0);
 }
 
 void BM_KeyPressToPaintedWell(benchmark::State& run)
@@ -108,25 +144,13 @@ void BM_KeyPressToPaintedWell(benchmark::State& run)
 
         const Clock::time_point start = Clock::now();
         QCoreApplication::sendEvent(target, &press);
-        while (counter.paints == paintsBefore && Clock::now() - start < std::chrono::seconds(1))
-            QCoreApplication::processEvents();
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-
+        const std::optional<double> elapsed = SecondsUntilPainted(counter, paintsBefore, start);
         QCoreApplication::sendEvent(target, &release);
-        if (counter.paints == paintsBefore) {
-            run.SkipWithError("the well was not painted within a second of the key");
+        if (!KeepIterationTime(run, samples, elapsed, "the well was not painted within a second of the key"))
             break;
-        }
-        run.SetIterationTime(elapsed.count());
-        samples.push_back(elapsed.count() * 1e6);
     }
     well->removeEventFilter(&counter);
-    if (!samples.empty()) {
-        run.counters["median_us"] = Percentile(samples, 0.5);
-        run.counters["p90_us"] = Percentile(samples, 0.9);
-        run.counters["p99_us"] = Percentile(samples, 0.99);
-        run.counters["max_us"] = Percentile(samples, 1.0);
-    }
+    ReportPercentiles(run, samples);
 }
 BENCHMARK(BM_KeyPressToPaintedWell)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -194,23 +218,16 @@ void BM_ViewerSeekInHourLongRecordingPainted(benchmark::State& run)
     for (auto _ : run) {
         const int paintsBefore = counter.paints;
         const Clock::time_point start = Clock::now();
-        slider->setValue(slider->maximum() * ((step++ * 7) % 10 + 1) / 10 - step % 2);
-        while (counter.paints == paintsBefore && Clock::now() - start < std::chrono::seconds(1))
-            QCoreApplication::processEvents();
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-        if (counter.paints == paintsBefore) {
-            run.SkipWithError("the well was not painted within a second of the seek");
+        // Tenths of the game in the order 1 8 5 2 9 6 3 10 7 4, a slider step off every other time.
+        slider->setValue(slider->maximum() * ((step * 7) % 10 + 1) / 10 - step % 2);
+        ++step;
+        if (!KeepIterationTime(run, samples, SecondsUntilPainted(counter, paintsBefore, start),
+                               "the well was not painted within a second of the seek"))
             break;
-        }
-        run.SetIterationTime(elapsed.count());
-        samples.push_back(elapsed.count() * 1e6);
     }
     well->removeEventFilter(&counter);
-    if (!samples.empty()) {
-        run.counters["codes"] = static_cast<double>(window.Playback()->Viewer().Length());
-        run.counters["median_us"] = Percentile(samples, 0.5);
-        run.counters["max_us"] = Percentile(samples, 1.0);
-    }
+    run.counters["codes"] = static_cast<double>(window.Playback()->Viewer().Length());
+    ReportPercentiles(run, samples);
 }
 BENCHMARK(BM_ViewerSeekInHourLongRecordingPainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
