@@ -11,6 +11,7 @@
 // bits 2..4 how many pieces the player drops before the replay starts (a raised stack
 // lets the rows the opponent sends top the player's well out), bits 5..7 the player's
 // game number.
+#include "fuzz/fuzz_record_input.h"
 #include "fuzz/fuzz_support.h"
 #include "headless/session.h"
 
@@ -19,24 +20,6 @@ namespace {
 using namespace falblok;
 
 constexpr size_t GeometryBytes = 4;
-
-GameRecord RecordOf(const QByteArray& rest, bool rawCodes)
-{
-    GameRecord record;
-    if (!rawCodes) {
-        record.LoadFromStream(rest);
-        return record;
-    }
-    if (rest.isEmpty())
-        return record;
-    record.SetSeed(static_cast<uint8_t>(rest[0]));
-    for (qsizetype i = 1; i < rest.size(); ++i) {
-        const auto byte = static_cast<uint8_t>(rest[i]);
-        record.AppendCode(byte >> 4);
-        record.AppendCode(byte & 0x0F);
-    }
-    return record;
-}
 
 }  // namespace
 
@@ -60,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     session.form.SetIntValue(NumEdit::E_GSeed, flags >> 5);
     // The opponent as a top-100 entry loads it: the record is in place, no file is read.
     session.game.OpponentRecord() =
-        RecordOf(fuzz::Bytes(data + GeometryBytes, size - GeometryBytes), (flags & 1) != 0);
+        fuzz::RecordOf(fuzz::Bytes(data + GeometryBytes, size - GeometryBytes), (flags & 1) != 0);
     session.form.SetChecked(CheckBox::CB_ArcGame, true);
     session.form.SetText(TextEdit::E_ArcName, QStringLiteral("№ 1"));
     session.game.NewGameClicked();

@@ -39,7 +39,7 @@ play pages 10 20 21 --keys "$(for i in {1..180}; do printf 'LRUM'; done)C"
 play empty 10 20 5 --keys ""
 
 rm -f "$corpus"/*/seed-*
-for target in fuzz_record_stream fuzz_container fuzz_top_list fuzz_replay fuzz_settings_restore; do
+for target in fuzz_record_stream fuzz_container fuzz_top_list fuzz_replay fuzz_viewer fuzz_settings_restore; do
     mkdir -p "$corpus/$target"
 done
 for game in "$games"/*.zrs; do
@@ -64,6 +64,8 @@ replay_seed wide 64 64 6 2 "$games/wide.zrs"
 replay_seed clears 6 8 16 8 "$games/clears.zrs"
 # Raw codes: seed 9, then every code 0..15 twice, in a 6 x 6 well.
 replay_seed codes 6 6 66 1 <(printf '\x09\x01\x23\x45\x67\x89\xab\xcd\xef\x01\x23\x45\x67\x89\xab\xcd\xef')
+# fuzz_viewer reads the same layout.
+cp "$corpus"/fuzz_replay/seed-* "$corpus/fuzz_viewer/"
 
 "$seeds" "$corpus" "$games"/*.zrs
 for name in "$corpus"/fuzz_container/* "$corpus"/fuzz_top_list/*; do

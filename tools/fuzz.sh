@@ -12,7 +12,7 @@ seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(fuzz_record_stream fuzz_container fuzz_top_list fuzz_replay fuzz_settings_restore)
+    targets=(fuzz_record_stream fuzz_container fuzz_top_list fuzz_replay fuzz_viewer fuzz_settings_restore)
 fi
 
 if ! command -v clang++ >/dev/null; then
