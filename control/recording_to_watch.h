@@ -19,4 +19,10 @@ struct RecordingToWatch {
     QString source;
 };
 
+class MessagePort;
+
+// An archive file to watch, named by its file name; none, and the message "Не удалось
+// прочитать запись …", when it cannot be read (unreadable, empty, oversized).
+[[nodiscard]] std::optional<RecordingToWatch> RecordingFileToWatch(const QString& path, MessagePort& messages);
+
 }  // namespace falblok

@@ -1,9 +1,7 @@
 // The window's side of the viewer: opening a recording, its controls and keys, and a
 // game played on from the moment shown.
 #include <QAbstractSpinBox>
-#include <QDir>
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -58,16 +56,8 @@ void MainWindow::OpenRecordingClicked()
 {
     if (!openRecording_->isEnabled())
         return;
-    const auto path = form_->AskOpenFileName();
-    if (!path)
-        return;
-    RecordingToWatch watched;
-    if (!watched.recording.LoadFromFile(*path)) {
-        form_->ShowMessage(QStringLiteral("Не удалось прочитать запись \"%1\".").arg(QDir::toNativeSeparators(*path)));
-        return;
-    }
-    watched.source = QFileInfo(*path).fileName();
-    Watch(watched);
+    if (const auto path = form_->AskOpenFileName())
+        Watch(RecordingFileToWatch(*path, *form_));
 }
 
 void MainWindow::Watch(const std::optional<RecordingToWatch>& watched)

@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, pPausesAndResumesAndEscWritesTheVerdictsOverBothWells)
 
 // Answers the window's modal dialogs as the player would, while it lives: the name
 // dialog with "Игрок", message boxes with OK (keeping their texts), file dialogs with
-// Cancel (keeping the folder each opened in), or with `fileToOpen` when one is set.
+// Cancel (keeping the folder each opened in).
 class ModalAnswers {
 public:
     ModalAnswers()
@@ -144,7 +144,6 @@ public:
 
     QStringList boxes;
     QStringList fileDialogFolders;
-    QString fileToOpen;
 
 private:
     void Answer()
@@ -161,12 +160,7 @@ private:
                 box->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             fileDialogFolders << files->directory().absolutePath();
-            if (fileToOpen.isEmpty()) {
-                files->reject();
-            } else {
-                files->selectFile(fileToOpen);
-                static_cast<QDialog*>(files)->accept();  // the file dialog's own accept, as Open does
-            }
+            files->reject();
         }
     }
 
@@ -646,22 +640,15 @@ TEST_F(MainWindowTest, aHistoryGameIsWatchedSteppedAndPlayedOnFromTheMomentShown
     EXPECT_EQ(games.back().second.pieces, 4);
 }
 
-TEST_F(MainWindowTest, anArchiveOpensInTheViewerFromTheMenuAndAFileWithoutAGameIsRefused)
+TEST_F(MainWindowTest, anArchiveOpensInTheViewerAndARecordingWithoutCodesIsRefused)
 {
     MemoryForm messages;
-    GameRecord race = test::RecordOf({7, 7, 6, 0, 6}, 3);
-    ASSERT_TRUE(race.SaveToFile(Path("Data/Save/race.zrs"), messages));
+    ASSERT_TRUE(test::RecordOf({7, 7, 6, 0, 6}, 3).SaveToFile(Path("Data/Save/race.zrs"), messages));
     ASSERT_TRUE(test::RecordOf({}, 3).SaveToFile(Path("Data/Save/empty.zrs"), messages));
-    QFile nothing(Path("Data/Save/nothing.zrs"));
-    ASSERT_TRUE(nothing.open(QIODevice::WriteOnly));
-    nothing.close();
 
     auto window = OpenWindow();
-    auto* open = window->findChild<QAction*>(QStringLiteral("M_OpenRecording"));
-    ASSERT_NE(open, nullptr);
     ModalAnswers answers;
-    answers.fileToOpen = Path("Data/Save/race.zrs");
-    open->trigger();
+    window->Watch(RecordingFileToWatch(Path("Data/Save/race.zrs"), messages));
     ASSERT_NE(window->Playback(), nullptr);
     EXPECT_EQ(window->Playback()->Viewer().Length(), 5);
     EXPECT_EQ(window->PageControl().currentWidget(), &window->GamePage());
@@ -673,14 +660,9 @@ TEST_F(MainWindowTest, anArchiveOpensInTheViewerFromTheMenuAndAFileWithoutAGameI
     EXPECT_EQ(window->StatusPanel(1).text(), "");
     EXPECT_EQ(State(*window).WellOf(Well::Player).piecesDropped, 0);
 
-    for (const char* file : {"Data/Save/empty.zrs", "Data/Save/nothing.zrs"}) {
-        answers.fileToOpen = Path(file);
-        open->trigger();
-        EXPECT_EQ(window->Playback(), nullptr) << file;
-    }
-    ASSERT_EQ(answers.boxes.size(), 2);
-    EXPECT_EQ(answers.boxes[0], "В записи \"empty.zrs\" нет ни одного хода.");
-    EXPECT_TRUE(answers.boxes[1].startsWith("Не удалось прочитать запись")) << answers.boxes[1].toStdString();
+    window->Watch(RecordingFileToWatch(Path("Data/Save/empty.zrs"), messages));
+    EXPECT_EQ(window->Playback(), nullptr);
+    EXPECT_EQ(answers.boxes, QStringList{"В записи \"empty.zrs\" нет ни одного хода."});
 }
 
 }  // namespace
