@@ -39,6 +39,7 @@ ViewerBar::ViewerBar(QWidget* parent) : QWidget(parent)
         tool->setObjectName(QLatin1String(name));
         tool->setIcon(style()->standardIcon(icon));
         tool->setAutoRaise(true);
+        tool->setFixedSize(22, 22);  // the bar fits the opponent's column at its narrowest
         tool->setFocusPolicy(Qt::NoFocus);
         SetHint(tool, hint);
         return tool;
@@ -67,19 +68,21 @@ ViewerBar::ViewerBar(QWidget* parent) : QWidget(parent)
     Timeline->setObjectName(QStringLiteral("ViewTimeline"));
     Timeline->setFocusPolicy(Qt::NoFocus);
     SetHint(Timeline, QStringLiteral("время игры: перетащите к любому моменту"));
+    Timeline->setPageStep(50);  // a click beside the handle: 5 seconds
     Time = new QLabel(this);
     Time->setObjectName(QStringLiteral("ViewTime"));
+    // As wide as the longest time it shows, so that the columns stay put as it changes.
+    Time->setFixedWidth(Time->fontMetrics().horizontalAdvance(QStringLiteral("000:00 / 000:00")));
     WidthBox = SizeBox(NumEdit::E_GWdt, "ViewWidth", QStringLiteral("ширина стакана для просмотра"), this);
     HeightBox = SizeBox(NumEdit::E_GHgt, "ViewHeight", QStringLiteral("высота стакана для просмотра"), this);
 
-    Speed->setFixedWidth(54);
+    Speed->setFixedWidth(50);
     WidthBox->setFixedWidth(42);
     HeightBox->setFixedWidth(42);
     auto* moves = new QHBoxLayout;
     moves->setSpacing(0);
     for (QToolButton* tool : {ToStart, PieceBack, ActionBack, PlayPause, ActionOn, PieceOn, ToEnd})
         moves->addWidget(tool);
-    moves->addSpacing(4);
     moves->addWidget(Speed);
     moves->addStretch();
     moves->addWidget(Caption(QStringLiteral("ш "), this));
