@@ -95,10 +95,10 @@ void Game::GoOnFrom(const RecordedPosition& position)
     ports_.results.RefreshIndicators();
 }
 
-bool Game::ShowRecordedMoment(const WellState& well, double playingMs)
+void Game::ShowRecordedMoment(const WellState& well, double playingMs)
 {
     if (status_ == GameStatus::Running || status_ == GameStatus::Paused)
-        return false;
+        return;
     if (status_ != GameStatus::Viewing) {
         statusBeforeViewing_ = status_;
         status_ = GameStatus::Viewing;
@@ -113,7 +113,6 @@ bool Game::ShowRecordedMoment(const WellState& well, double playingMs)
     }
     ports_.painter.DrawPiece(Well::Player);
     ports_.results.ShowRecordedMoment();
-    return true;
 }
 
 void Game::StopViewing()

@@ -54,9 +54,9 @@ public:
     // one game. The opponent stays as New chose it.
     void GoOnFrom(const RecordedPosition& position);
     // Instead of a game, the wells show a moment of a recording: well 1 its well,
-    // well 2 empty, the indicators its figures at `playingMs`, status Viewing. Only
-    // while no game runs or is paused; false otherwise.
-    bool ShowRecordedMoment(const WellState& well, double playingMs);
+    // well 2 empty, the indicators its figures at `playingMs`, status Viewing. Nothing
+    // while a game runs or is paused.
+    void ShowRecordedMoment(const WellState& well, double playingMs);
     // Back from the recorded moments to the status before them, with empty wells.
     void StopViewing();
     void OnGravityTick();

@@ -4,10 +4,17 @@
 
 namespace falblok {
 
-ViewerPlayback::ViewerPlayback(const GameRecord& recording, const Geometry& geometry)
-    : viewer_(std::make_unique<RecordingViewer>(recording, geometry))
+ViewerPlayback::ViewerPlayback(const GameRecord& recording, const Geometry& geometry, QString source)
+    : viewer_(std::make_unique<RecordingViewer>(recording, geometry)), source_(std::move(source))
 {
     Seek(0);
+}
+
+RecordedPosition ViewerPlayback::PositionToPlayOn() const
+{
+    RecordedPosition position = viewer_->Position();
+    position.origin = QStringLiteral("%1, с кода %2").arg(source_).arg(viewer_->At());
+    return position;
 }
 
 void ViewerPlayback::Play()

@@ -4,19 +4,22 @@
 #include <cstdint>
 #include <memory>
 
+#include <QString>
+
 #include "headless/recording_viewer.h"
 
 namespace falblok {
 
-// A recording played back in the viewer: the viewer, whether it plays, and at what
-// speed of the recorded pace. Playing moves the moment on by the real time that passed
+// A recording played back in the viewer: the viewer, what the recording is, whether it
+// plays, and at what speed of the recorded pace. Playing moves the moment on by the real time that passed
 // times the speed; the moment shown is the last one played by then.
 class ViewerPlayback {
 public:
     static constexpr std::array<double, 6> Speeds{0.25, 0.5, 1, 2, 4, 8};
     static constexpr int NormalSpeed = 2;  // 1x
 
-    ViewerPlayback(const GameRecord& recording, const Geometry& geometry);
+    // `source` names the recording, as the history notes a game played on from it.
+    ViewerPlayback(const GameRecord& recording, const Geometry& geometry, QString source);
 
     RecordingViewer& Viewer() { return *viewer_; }
     [[nodiscard]] const RecordingViewer& Viewer() const { return *viewer_; }
@@ -24,6 +27,9 @@ public:
     [[nodiscard]] int SpeedIndex() const { return speed_; }
     // The playing time the playback stands at (between the moments shown, while playing).
     [[nodiscard]] double PlayMs() const { return playMs_; }
+    [[nodiscard]] const QString& Source() const { return source_; }
+    // The moment shown, for a game to go on from, its origin "SOURCE, с кода N".
+    [[nodiscard]] RecordedPosition PositionToPlayOn() const;
 
     // Play from the moment shown; from the start when at the end.
     void Play();
@@ -45,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<RecordingViewer> viewer_;
+    QString source_;
     bool playing_ = false;
     int speed_ = NormalSpeed;
     double playMs_ = 0;

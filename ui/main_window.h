@@ -106,8 +106,8 @@ private:
 
     // The viewer (main_window_viewer.cpp). File > "Открыть запись…".
     void OpenRecordingClicked();
-    // The viewer on `recording` in `geometry`, at the moment after `at` codes.
-    void OpenViewer(const GameRecord& recording, const Geometry& geometry, int64_t at);
+    // The viewer on `recording` (named `source`) in `geometry`, at the moment after `at` codes.
+    void OpenViewer(const GameRecord& recording, const Geometry& geometry, const QString& source, int64_t at);
     // The viewer's width or height box changed: the recording re-run at that size.
     void ViewerGeometryChanged();
     void ShowViewerMoment();
@@ -178,9 +178,8 @@ private:
     // and floor are laid out in the old geometry.
     bool geometryPending_ = false;
     QAction* openRecording_ = nullptr;
-    // While a recording is viewed: the playback, what it is, and the clock of its play.
+    // While a recording is viewed: the playback and the clock of its play.
     std::unique_ptr<ViewerPlayback> playback_;
-    QString viewerSource_;
     QTimer* viewerTimer_ = nullptr;
     QElapsedTimer viewerClock_;
     bool created_ = false;

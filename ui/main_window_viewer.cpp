@@ -73,17 +73,16 @@ void MainWindow::Watch(const std::optional<RecordingToWatch>& watched)
     const Geometry geometry{SettingLimits(NumEdit::E_GWdt).Clamp(watched->width.value_or(settings.wellWidth)),
                             SettingLimits(NumEdit::E_GHgt).Clamp(watched->height.value_or(settings.wellHeight)),
                             settings.blockSize, !form_->Checked(CheckBox::CB_Color)};
-    viewerSource_ = watched->source;
-    OpenViewer(watched->recording, geometry, 0);
+    OpenViewer(watched->recording, geometry, watched->source, 0);
 }
 
-void MainWindow::OpenViewer(const GameRecord& recording, const Geometry& geometry, int64_t at)
+void MainWindow::OpenViewer(const GameRecord& recording, const Geometry& geometry, const QString& source, int64_t at)
 {
     const GameStatus status = game_->Status();
     if (status == GameStatus::Running || status == GameStatus::Paused)
         return;
     viewerTimer_->stop();
-    playback_ = std::make_unique<ViewerPlayback>(recording, geometry);
+    playback_ = std::make_unique<ViewerPlayback>(recording, geometry, source);
     playback_->SetSpeed(gameTab_->Viewer->Speed->currentIndex());
     playback_->Seek(at);
     // The well is laid out in the viewer's geometry; the settings' sizes come back when
@@ -106,7 +105,8 @@ void MainWindow::ViewerGeometryChanged()
     geometry.width = gameTab_->Viewer->WidthBox->value();
     geometry.height = gameTab_->Viewer->HeightBox->value();
     const GameRecord recording = viewer.Recording();
-    OpenViewer(recording, geometry, viewer.At());
+    const QString source = playback_->Source();
+    OpenViewer(recording, geometry, source, viewer.At());
 }
 
 void MainWindow::ShowViewerMoment()
@@ -171,10 +171,8 @@ void MainWindow::PlayOnClicked()
 {
     if (!playback_)
         return;
-    const RecordingViewer& viewer = playback_->Viewer();
-    RecordedPosition position = viewer.Position();
-    position.origin = QStringLiteral("%1, с кода %2").arg(viewerSource_).arg(viewer.At());
-    const Geometry geometry = viewer.GeometryUsed();
+    const RecordedPosition position = playback_->PositionToPlayOn();
+    const Geometry geometry = playback_->Viewer().GeometryUsed();
     LeaveViewer();
     // The game goes on in the geometry it was shown in.
     form_->SetIntValue(NumEdit::E_GWdt, geometry.width);

@@ -1,6 +1,7 @@
 // The viewer: any moment of a recording, reached forward or back, is the recording cut
 // there and replayed alone.
 #include "headless/recording_viewer.h"
+#include "headless/viewer_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,33 @@ TEST(RecordingViewer, aRecordingWhoseWellTopsOutEndsThere)
     EXPECT_EQ(viewer.Well().piecesDropped, ReplayAlone(FirstCodes(record, viewer.Length()), small).pieces);
     viewer.Seek(40);
     EXPECT_EQ(viewer.At(), viewer.Length());
+}
+
+TEST(ViewerPlayback, playingMovesByTheRealTimeTimesTheSpeedAndPausesAtTheEnd)
+{
+    // Moments at 0, 1500, 3000, 3000, 6000 and 9000 ms.
+    ViewerPlayback playback(test::RecordOf({6, 9, 0, 0, 6}, 3), {}, QStringLiteral("rec.zrs"));
+    playback.Play();
+    EXPECT_FALSE(playback.Advance(1499));
+    EXPECT_TRUE(playback.Advance(1));
+    EXPECT_EQ(playback.Viewer().At(), 1);
+    playback.SetSpeed(5);  // 8x
+    EXPECT_TRUE(playback.Advance(500));
+    EXPECT_EQ(playback.Viewer().At(), 3);
+    EXPECT_EQ(playback.PlayMs(), 5500);
+    EXPECT_TRUE(playback.Advance(1000));
+    EXPECT_EQ(playback.Viewer().At(), 5);
+    EXPECT_FALSE(playback.Playing()) << "paused at the end";
+
+    playback.Play();
+    EXPECT_EQ(playback.Viewer().At(), 0) << "played again from the start";
+    playback.Pause();
+    EXPECT_FALSE(playback.Advance(5000));
+    playback.Seek(4);
+    const RecordedPosition position = playback.PositionToPlayOn();
+    EXPECT_EQ(position.origin, "rec.zrs, с кода 4");
+    EXPECT_EQ(position.playingMs, 6000);
+    EXPECT_EQ(position.record.CodeCount(), 4);
 }
 
 }  // namespace
