@@ -126,6 +126,8 @@ void Game::StopViewing()
         ports_.painter.RedrawWell(w);
         ports_.painter.DrawPreview(w);
     }
+    state_.elapsedTime = 0;
+    ports_.results.ShowRecordedMoment();  // an empty moment: every figure at its start
 }
 
 void Game::ResetOpponentSpeed()

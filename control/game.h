@@ -57,7 +57,8 @@ public:
     // well 2 empty, the indicators its figures at `playingMs`, status Viewing. Nothing
     // while a game runs or is paused.
     void ShowRecordedMoment(const WellState& well, double playingMs);
-    // Back from the recorded moments to the status before them, with empty wells.
+    // Back from the recorded moments to the status before them, with empty wells and
+    // the indicators at their start.
     void StopViewing();
     void OnGravityTick();
     // Steps 1 and 2 of the gravity tick: lock a waiting slide drop, or take a one-row

@@ -226,12 +226,20 @@ QWidget* GameTab::BuildOpponent()
     archive->addWidget(E_ArcName, 1);
     archive->addWidget(ArcNameButton);
     archive->addWidget(CB_ArcGame);
-    Viewer = new ViewerBar(column);
-    Viewer->hide();
-    layout->addWidget(Viewer, 2, 0, 1, 2);
+    opponentLayout_ = layout;  // row 2 takes the viewer's controls when they are made
     layout->addLayout(archive, 3, 0, 1, 2);
     layout->setRowStretch(1, 1);
     return column;
+}
+
+bool GameTab::MakeViewer()
+{
+    if (Viewer != nullptr)
+        return false;
+    Viewer = new ViewerBar(opponentLayout_->parentWidget());
+    Viewer->hide();
+    opponentLayout_->addWidget(Viewer, 2, 0, 1, 2);
+    return true;
 }
 
 void GameTab::SetWellSize(const WellGeometry& geometry)

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,8 +45,11 @@ public:
     QCheckBox* CB_ArcGame = nullptr;
     // How far the player is ahead of a raced recording; hidden while empty.
     QLabel* L_RaceStanding = nullptr;
-    // The viewer's controls under the opponent's well; hidden unless a recording is viewed.
+    // The viewer's controls under the opponent's well, hidden unless a recording is
+    // viewed; none until the viewer first opens (their icons take long to load).
     ViewerBar* Viewer = nullptr;
+    // Makes the viewer's controls, hidden, when there are none yet; whether it made them.
+    bool MakeViewer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +71,7 @@ private:
     std::array<PaintArea*, 2> previews_{};
     std::array<QFrame*, 2> glasses_{};
     QSplitter* columns_ = nullptr;
+    QGridLayout* opponentLayout_ = nullptr;
     QSplitter* leftColumn_ = nullptr;
     QWidget* playerGauges_ = nullptr;
     int panel2Width_ = 110;

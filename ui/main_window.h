@@ -121,7 +121,10 @@ private:
     void PlayOnClicked();
     // A key while the viewer has the focus; whether it was a viewer key.
     bool ViewerKeyDown(int key);
+    // The menu command, the "Смотреть" buttons and the playback's timer, at start-up.
     void ConnectViewer();
+    // The viewer's controls, once they are made.
+    void ConnectViewerBar();
 
     void BuildWidgets();
     void BuildMenu();

@@ -28,7 +28,10 @@ void MainWindow::ConnectViewer()
         connect(openRecording_, &QAction::enabledChanged, watch, &QWidget::setEnabled);
     connect(topListTab_->WatchButton, &QPushButton::clicked, this, [this] { Watch(admission_->EntryToWatch()); });
     connect(historyTab_->WatchButton, &QPushButton::clicked, this, [this] { Watch(historyActions_->GameToWatch()); });
+}
 
+void MainWindow::ConnectViewerBar()
+{
     ViewerBar& bar = *gameTab_->Viewer;
     const auto move = [this](QToolButton* button, std::function<void(ViewerPlayback&)> step) {
         connect(button, &QToolButton::clicked, this, [this, step = std::move(step)] { MoveViewer(step); });
@@ -82,6 +85,8 @@ void MainWindow::OpenViewer(const GameRecord& recording, const Geometry& geometr
     if (status == GameStatus::Running || status == GameStatus::Paused)
         return;
     viewerTimer_->stop();
+    if (gameTab_->MakeViewer())
+        ConnectViewerBar();
     playback_ = std::make_unique<ViewerPlayback>(recording, geometry, source);
     playback_->SetSpeed(gameTab_->Viewer->Speed->currentIndex());
     playback_->Seek(at);
@@ -161,7 +166,8 @@ void MainWindow::LeaveViewer()
 {
     viewerTimer_->stop();
     playback_.reset();
-    gameTab_->Viewer->hide();
+    if (gameTab_->Viewer != nullptr)
+        gameTab_->Viewer->hide();
     game_->StopViewing();
     if (geometryPending_)
         BuildTiles(TileSizes::FromSettings);

@@ -18,6 +18,7 @@
 
 #include "headless/memory_form.h"
 #include "headless/replay_alone.h"
+#include "ports/control_defaults.h"
 #include "tests/support/record_codes.h"
 #include "records/data_path.h"
 #include "render/game_over_text.h"
@@ -659,6 +660,7 @@ TEST_F(MainWindowTest, anArchiveOpensInTheViewerAndARecordingWithoutCodesIsRefus
     EXPECT_EQ(window->GameControl().Status(), GameStatus::Idle);
     EXPECT_EQ(window->StatusPanel(1).text(), "");
     EXPECT_EQ(State(*window).WellOf(Well::Player).piecesDropped, 0);
+    EXPECT_EQ(window->GamePage().LabelOf(Label::L_DropCnt)->text(), StartText(Label::L_DropCnt));
 
     window->Watch(RecordingFileToWatch(Path("Data/Save/empty.zrs"), messages));
     EXPECT_EQ(window->Playback(), nullptr);
