@@ -28,6 +28,8 @@ RecordingViewer::RecordingViewer(const GameRecord& recording, const Geometry& ge
 
 void RecordingViewer::Open()
 {
+    // The start is the first checkpoint; ReplayAlone below starts the same game again
+    // (a new game, cheap) and runs it through.
     StartReplayAlone(session_, geometry_, 0, recording_);
     checkpoints_.push_back(TakeCheckpoint());
 
