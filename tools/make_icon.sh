@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the program's 64 x 64 icon, app/falblok.png, from its own skin (Data/ZR_skin.bmp,
+# Draws the program's 64 x 64 icon, dist/falblok.png, from its own skin (Data/ZR_skin.bmp,
 # cells of 16 x 16; layout in docs/formats/skin.md) with ImageMagick: a T piece falling
 # onto two rows with a gap at the right, on the well's background. Run by hand when the
 # skin changes; the build installs the committed picture.
@@ -23,4 +23,4 @@ for ((i = 0; i < ${#blocks[@]}; i += 3)); do
     layers+=(-geometry "+$((blocks[i] * 16))+$((blocks[i + 1] * 16))" -composite)
 done
 convert "$skin" -crop 64x64+0+24 +repage "${layers[@]}" \
-    -strip -define png:exclude-chunks=date,time PNG24:app/falblok.png
+    -strip -define png:exclude-chunks=date,time PNG24:dist/falblok.png

@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core libx11-dev libxtst-dev
     clang libclang-rt-14-dev
-    dpkg-dev
+    dpkg-dev file lintian scdoc man-db appstream desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do
