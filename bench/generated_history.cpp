@@ -35,7 +35,7 @@ bool FillGeneratedHistory(const QString& path, int games, int days)
     const QDateTime start = QDateTime::currentDateTime().addDays(-days);
     {
         HistoryStore store(path);
-        if (!store.Open().open)
+        if (!store.Open().Opened())
             return false;
         StoredGame first;
         first.started = start;

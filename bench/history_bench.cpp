@@ -20,7 +20,7 @@ void BM_StoreHourLongGame(benchmark::State& run)
 {
     QTemporaryDir folder;
     auto store = std::make_unique<HistoryStore>(folder.filePath("history.sqlite"));
-    if (!store->Open().open) {
+    if (!store->Open().Opened()) {
         run.SkipWithError("the history cannot be opened");
         return;
     }

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -22,7 +24,6 @@ namespace {
 
 // PRAGMA application_id of the trainer's history: "FBLK".
 constexpr int32_t ApplicationId = 0x46424C4B;
-constexpr int BusyTimeoutMs = 10000;
 
 // Step i brings the schema from version i to version i + 1; a step is never changed
 // once released, a later schema adds a step.
@@ -62,12 +63,90 @@ Enum EnumOf(const QString& text, const std::array<const char*, N>& names)
     return static_cast<Enum>(0);
 }
 
-std::optional<QVariant> Single(QSqlDatabase& db, const QString& statement)
+// What a failed statement or opening says about the file, by SQLite's result code.
+HistoryAccess AccessOf(const QSqlError& error)
+{
+    switch (error.nativeErrorCode().toInt()) {
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return HistoryAccess::Damaged;
+    case 13:  // SQLITE_FULL
+        return HistoryAccess::NoRoom;
+    case 3:   // SQLITE_PERM
+    case 8:   // SQLITE_READONLY
+    case 14:  // SQLITE_CANTOPEN
+    case 23:  // SQLITE_AUTH
+        return HistoryAccess::CannotWrite;
+    default:  // SQLITE_BUSY, SQLITE_LOCKED, an I/O error: passing, tried again later
+        return HistoryAccess::Busy;
+    }
+}
+
+// The first value of a statement's first row, or why it could not be read.
+struct Value {
+    QVariant value;
+    HistoryAccess access = HistoryAccess::Ours;
+};
+
+Value Single(QSqlDatabase& db, const QString& statement)
 {
     QSqlQuery query(db);
-    if (!query.exec(statement) || !query.next())
-        return std::nullopt;
-    return query.value(0);
+    if (!query.exec(statement))
+        return {{}, AccessOf(query.lastError())};
+    if (!query.next())
+        return {{}, HistoryAccess::Busy};
+    return {query.value(0), HistoryAccess::Ours};
+}
+
+// What the file's header says: a new empty file, a history of this trainer (of its
+// schema version), or no history at all. Read again inside the transaction that makes
+// or migrates the schema, since another writer may have done it meanwhile.
+struct Header {
+    HistoryAccess access = HistoryAccess::Ours;
+    int version = 0;
+    bool empty = false;
+};
+
+Header ReadHeader(QSqlDatabase& db)
+{
+    // One statement, so that the three are read from one state of the file.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
+                                   " (SELECT user_version FROM pragma_user_version),"
+                                   " (SELECT count(*) FROM sqlite_master)")))
+        return {AccessOf(query.lastError()), 0, false};
+    if (!query.next())
+        return {HistoryAccess::Busy, 0, false};
+    const int application = query.value(0).toInt();
+    Header header;
+    header.version = query.value(1).toInt();
+    if (application == 0 && header.version == 0) {
+        header.empty = query.value(2).toInt() == 0;
+        header.access = header.empty ? HistoryAccess::Ours : HistoryAccess::NotOurs;
+    } else if (application != ApplicationId) {
+        header.access = HistoryAccess::NotOurs;
+    } else if (header.version > HistoryStore::SchemaVersion) {
+        header.access = HistoryAccess::Newer;
+    }
+    return header;
+}
+
+// Puts the file in write-ahead logging. The switch needs the file to itself and does
+// not wait for it as statements do: while another connection is reading or switching
+// at the same moment, it is tried again until `waitMs` have passed.
+HistoryAccess SwitchToWal(QSqlDatabase& db, int waitMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        const Value journal = Single(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (journal.access == HistoryAccess::Ours && journal.value.toString() == QLatin1String("wal"))
+            return HistoryAccess::Ours;
+        if (journal.access != HistoryAccess::Ours && journal.access != HistoryAccess::Busy)
+            return journal.access;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return HistoryAccess::Busy;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 // The file renamed beside itself with the date and time in its name, together with
@@ -95,25 +174,19 @@ std::optional<QByteArray> Packed(QByteArray recording)
     return recording;
 }
 
-// SQLite's SQLITE_CORRUPT and SQLITE_NOTADB: the file's pages are damaged.
-bool IsDamage(const QSqlError& error)
-{
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("11") || code == QLatin1String("26");
-}
-
 QByteArray Unpacked(QByteArray data)
 {
     return DecompressStream(data) == ContainerStatus::Ok ? data : QByteArray();
 }
 
 // Every column of a game but its recordings, the id first, in the order GameOf reads
-// them; the games table is named g.
-constexpr const char* GameFields =
+// them; the games table is named g. A file of the first schema has no went_on_from.
+constexpr const char* GameFieldsBefore =
     "g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on, generator_rate,"
     " opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent, rows_received,"
     " drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time, efficiency,"
-    " keys, keys_per_piece, went_on_from";
+    " keys, keys_per_piece, ";
+constexpr int WentOnFromSince = 2;
 
 enum class WithRecordings { No, Yes };
 
@@ -194,8 +267,10 @@ QString HistoryFilePath(const DataFolders& folders)
     return folders.FilePath(HistoryFileName.toString());
 }
 
-HistoryStore::HistoryStore(QString path)
-    : path_(std::move(path)), connection_(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::Id128))
+HistoryStore::HistoryStore(QString path, int busyWaitMs)
+    : path_(std::move(path)),
+      connection_(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::Id128)),
+      busyWaitMs_(busyWaitMs)
 {
 }
 
@@ -206,78 +281,100 @@ HistoryStore::~HistoryStore()
 
 HistoryStore::OpenResult HistoryStore::Open(Purpose purpose)
 {
-    OpenResult result;
     Close();
-    const bool writing = purpose == Purpose::Writing;
-    if (writing ? !QDir().mkpath(QFileInfo(path_).absolutePath()) : !QFileInfo(path_).isFile())
-        return result;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-            db.setDatabaseName(path_);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-            if (db.open() && IsOurs() && Migrate()) {
-                open_ = true;
-                result.open = true;
-                return result;
-            }
-        }
-        const bool opened = QSqlDatabase::database(connection_, false).isOpen();
-        Close();
-        if (!opened || !writing || attempt > 0 || !QFileInfo::exists(path_))
-            return result;
-        result.keptAside = KeepAside(path_);
-        if (!result.keptAside)
-            return result;
+    if (purpose == Purpose::Reading) {
+        if (!QFileInfo(path_).isFile())
+            return {HistoryAccess::Missing};
+        // An empty file is no history, and reading does not make it one.
+        const HistoryAccess access = Connect(true);
+        if (access != HistoryAccess::Ours && access != HistoryAccess::Newer)
+            Close();
+        return {access};
     }
-    return result;
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return {HistoryAccess::CannotWrite};
+    HistoryAccess access = Connect(false);
+    if (access == HistoryAccess::Ours)
+        access = Migrate();
+    if (access == HistoryAccess::Newer) {
+        Close();
+        access = Connect(true);
+    }
+    if (access == HistoryAccess::Ours)
+        writable_ = true;
+    else if (access != HistoryAccess::Newer)
+        Close();
+    return {access};
 }
 
-bool HistoryStore::IsOurs() const
+HistoryAccess HistoryStore::Connect(bool readOnly)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                             .arg(busyWaitMs_)
+                             .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    if (!db.open())
+        return AccessOf(db.lastError());
+    open_ = true;
     // A file that is no database fails its first statement. The pages are not all read
     // here, which would take long for a long history: a page found damaged later, when
-    // a game is stored, has the file kept aside then (Store).
-    const auto application = Single(db, QStringLiteral("PRAGMA application_id"));
-    const auto version = Single(db, QStringLiteral("PRAGMA user_version"));
-    const auto tables = Single(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!application || !version || !tables)
-        return false;
-    if (application->toInt() == 0 && version->toInt() == 0)
-        return tables->toInt() == 0;  // a new, empty file
-    return application->toInt() == ApplicationId && version->toInt() <= SchemaVersion;
+    // a game is stored, makes that store fail as Damaged.
+    const Header header = ReadHeader(db);
+    schemaVersion_ = header.version;
+    if (readOnly && header.access == HistoryAccess::Ours && header.empty)
+        return HistoryAccess::NotOurs;
+    return header.access;
 }
 
-bool HistoryStore::Migrate()
+HistoryAccess HistoryStore::Migrate()
 {
+    if (schemaVersion_ == SchemaVersion)
+        return HistoryAccess::Ours;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const auto journal = Single(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-    if (!journal || journal->toString() != QLatin1String("wal"))
-        return false;
-    const auto version = Single(db, QStringLiteral("PRAGMA user_version"));
-    if (!version)
-        return false;
-    for (int step = version->toInt(); step < SchemaVersion; ++step) {
-        if (!db.transaction())
-            return false;
-        QSqlQuery query(db);
-        bool done = true;
+    if (const HistoryAccess wal = SwitchToWal(db, busyWaitMs_); wal != HistoryAccess::Ours)
+        return wal;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return AccessOf(query.lastError());
+    // Another writer may have made or migrated the schema while this one waited.
+    const Header header = ReadHeader(db);
+    HistoryAccess access = header.access;
+    for (int step = header.version; access == HistoryAccess::Ours && step < SchemaVersion; ++step) {
         for (const char* statement : Migrations[static_cast<std::size_t>(step)])
-            done = done && query.exec(QLatin1String(statement));
-        done = done && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
-            && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
-        if (!done || !db.commit()) {
-            db.rollback();
-            return false;
-        }
+            if (access == HistoryAccess::Ours && !query.exec(QLatin1String(statement)))
+                access = AccessOf(query.lastError());
+        if (access == HistoryAccess::Ours
+            && !(query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
+                 && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(step + 1))))
+            access = AccessOf(query.lastError());
     }
-    return true;
+    if (access == HistoryAccess::Ours && !query.exec(QStringLiteral("COMMIT")))
+        access = AccessOf(query.lastError());
+    if (access != HistoryAccess::Ours) {
+        (void)QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return access;
+    }
+    schemaVersion_ = SchemaVersion;
+    return HistoryAccess::Ours;
+}
+
+std::optional<QString> HistoryStore::SetAside()
+{
+    Close();
+    return KeepAside(path_);
+}
+
+QString HistoryStore::GameFields() const
+{
+    return QLatin1String(GameFieldsBefore)
+        + QLatin1String(schemaVersion_ >= WentOnFromSince ? "went_on_from" : "'' AS went_on_from");
 }
 
 void HistoryStore::Close()
 {
     open_ = false;
+    writable_ = false;
     if (QSqlDatabase::contains(connection_)) {
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);
@@ -286,28 +383,20 @@ void HistoryStore::Close()
 
 std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
 {
-    bool damaged = false;
-    const std::optional<int64_t> id = Insert(game, damaged);
-    if (!damaged)
-        return id;
-    Close();
-    keptAside_ = KeepAside(path_);
-    if (!keptAside_ || !Open().open)
-        return std::nullopt;
-    return Insert(game, damaged);
-}
-
-std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damaged)
-{
-    if (!open_)
+    storeFailure_ = !open_ ? HistoryAccess::CannotWrite : writable_ ? HistoryAccess::Ours : HistoryAccess::Newer;
+    if (storeFailure_ != HistoryAccess::Ours)
         return std::nullopt;
     const auto recording = Packed(game.recording);
     const auto opponentRecording = Packed(game.opponentRecording);
-    if (!recording || !opponentRecording)
+    if (!recording || !opponentRecording) {
+        storeFailure_ = HistoryAccess::NoRoom;  // the compressor ran out of memory
         return std::nullopt;
+    }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.transaction())
+    if (!db.transaction()) {
+        storeFailure_ = AccessOf(db.lastError());
         return std::nullopt;
+    }
     QSqlQuery query(db);
     QVariant opponentId;
     bool done = true;
@@ -366,7 +455,7 @@ std::optional<int64_t> HistoryStore::Insert(const StoredGame& game, bool& damage
     done = done && query.exec();
     const QVariant id = query.lastInsertId();
     if (!done || !db.commit()) {
-        damaged = IsDamage(query.lastError()) || IsDamage(db.lastError());
+        storeFailure_ = AccessOf(done ? db.lastError() : query.lastError());
         db.rollback();
         return std::nullopt;
     }
@@ -381,7 +470,7 @@ std::vector<std::pair<int64_t, StoredGame>> HistoryStore::Games() const
     if (!open_
         || !query.exec(QStringLiteral("SELECT %1, recording, r.data FROM games g"
                                       " LEFT JOIN recordings r ON r.id = g.opponent_recording ORDER BY g.id")
-                           .arg(QLatin1String(GameFields))))
+                           .arg(GameFields())))
         return games;
     while (query.next())
         games.emplace_back(query.value(0).toLongLong(), GameOf(query, WithRecordings::Yes));
@@ -415,7 +504,7 @@ std::vector<std::pair<int64_t, StoredGame>> HistoryStore::GameSummaries(std::spa
     QSqlQuery query = Query();
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM games g WHERE id IN (%2)")
-                        .arg(QLatin1String(GameFields), idTexts.join(u','))))
+                        .arg(GameFields(), idTexts.join(u','))))
         return games;
     std::unordered_map<int64_t, StoredGame> found;
     while (query.next())
@@ -432,7 +521,7 @@ std::optional<StoredGame> HistoryStore::Game(int64_t id) const
     if (!open_
         || !query.prepare(QStringLiteral("SELECT %1, recording, r.data FROM games g"
                                          " LEFT JOIN recordings r ON r.id = g.opponent_recording WHERE g.id = ?")
-                              .arg(QLatin1String(GameFields))))
+                              .arg(GameFields())))
         return std::nullopt;
     query.addBindValue(QVariant::fromValue<qlonglong>(id));
     if (!query.exec() || !query.next())
@@ -443,7 +532,7 @@ std::optional<StoredGame> HistoryStore::Game(int64_t id) const
 bool HistoryStore::Delete(int64_t id)
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!open_ || !db.transaction())
+    if (!writable_ || !db.transaction())
         return false;
     QSqlQuery query(db);
     const QVariant gameId = QVariant::fromValue<qlonglong>(id);

@@ -23,45 +23,68 @@ class DataFolders;
 inline constexpr QStringView HistoryFileName{u"history.sqlite"};
 [[nodiscard]] QString HistoryFilePath(const DataFolders& folders);
 
+// How a history file could be opened, or why not. Only a file that is no history
+// (NotOurs) or whose pages are damaged (Damaged) may be set aside; the others are
+// tried again later and never renamed.
+enum class HistoryAccess {
+    Ours,         // open: games are read and stored
+    Newer,        // a history of a newer version of the trainer: open to read, stores nothing
+    Missing,      // reading: there is no file
+    Busy,         // another program held the file longer than the wait, or another passing failure
+    NoRoom,       // the disk is full
+    CannotWrite,  // the folder or the file cannot be made or written
+    NotOurs,      // a file that is no history of the trainer, an empty one among them
+    Damaged,      // SQLite finds the file damaged, or it is no database at all
+};
+
 // The game history: every finished game with its recordings, in an SQLite file
 // (Qt SQL, QSQLITE) with write-ahead logging. The schema carries its version in
-// PRAGMA user_version and the trainer's mark in PRAGMA application_id; opening brings
-// an older schema up to date step by step. Recordings are stored compressed in the
-// project's container; an opponent's recording is stored once however many games
-// raced it (keyed by its SHA-256).
+// PRAGMA user_version and the trainer's mark in PRAGMA application_id; opening for
+// writing makes the schema or brings an older one up to date step by step, inside one
+// immediate transaction, so that writers opening one file at once agree. Recordings
+// are stored compressed in the project's container; an opponent's recording is stored
+// once however many games raced it (keyed by its SHA-256).
 class HistoryStore final {
 public:
     // The schema this build writes.
     static constexpr int SchemaVersion = 2;
 
     struct OpenResult {
-        bool open = false;
-        // A file that was no history of this trainer (damaged, foreign, or of a newer
-        // schema) was renamed to this path, never deleted; a new history started.
-        std::optional<QString> keptAside;
+        HistoryAccess access = HistoryAccess::Missing;
+        [[nodiscard]] bool Opened() const { return access == HistoryAccess::Ours || access == HistoryAccess::Newer; }
     };
 
+    // How long a busy file is waited for before a statement gives up as Busy.
+    static constexpr int BusyWaitMs = 10000;
+
     // Every store works on its own connection to `path`; several stores, also in other
-    // processes, may share a file: a busy database is waited for.
-    explicit HistoryStore(QString path);
+    // processes, may share a file: a busy database is waited for, `busyWaitMs` at most.
+    explicit HistoryStore(QString path, int busyWaitMs = BusyWaitMs);
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    // Writing: opens the file, making it when it is missing and keeping a file that is
-    // no history aside. Reading: opens only an existing history and changes nothing
-    // else. False in `open` when the folder cannot be written or the file cannot be
-    // opened; then Store fails and Games is empty.
+    // Writing: opens the file, making it and its folder when they are missing; a history
+    // of a newer version is opened read-only. Reading: opens an existing history
+    // read-only, of any schema as it is, and changes nothing. Nothing is ever set aside
+    // here: the caller decides (SetAside).
     enum class Purpose { Writing, Reading };
     OpenResult Open(Purpose purpose = Purpose::Writing);
     [[nodiscard]] bool IsOpen() const { return open_; }
+    // Open, and games can be stored: not a newer version's history.
+    [[nodiscard]] bool IsWritable() const { return writable_; }
+    [[nodiscard]] const QString& Path() const { return path_; }
+    // Closes the history and renames its file beside itself with the date and time in
+    // its name (history-YYYYMMDD-HHMMSS.damaged.sqlite), with its write-ahead log; the
+    // new name, or nothing when it could not be renamed.
+    std::optional<QString> SetAside();
+    // Closes the history: until it is opened again it reads and stores nothing.
+    void Close();
 
-    // Adds a game; its id, or nothing when it could not be stored. A file found damaged
-    // while storing is kept aside (KeptAsideWhileStoring) and the game stored in a new one.
+    // Adds a game; its id, or nothing when it could not be stored (StoreFailure says why).
     std::optional<int64_t> Store(const StoredGame& game);
-    // Where the last file found damaged by Store went, once: nothing when none was since
-    // the last call.
-    [[nodiscard]] std::optional<QString> KeptAsideWhileStoring() { return std::exchange(keptAside_, std::nullopt); }
+    // Why the last Store stored nothing.
+    [[nodiscard]] HistoryAccess StoreFailure() const { return storeFailure_; }
     // Every game, oldest first, with its recordings inflated.
     [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
     // The ids of every game ordered by a column, ascending or descending; games equal in
@@ -83,17 +106,21 @@ public:
     [[nodiscard]] QStringList IntegrityProblems() const;
 
 private:
-    [[nodiscard]] bool IsOurs() const;
-    [[nodiscard]] bool Migrate();
-    void Close();
+    // Opens the connection and tells what the file is; `readOnly` opens it read-only.
+    HistoryAccess Connect(bool readOnly);
+    // Makes the schema or brings it up to date inside an immediate transaction.
+    HistoryAccess Migrate();
     [[nodiscard]] QSqlQuery Query() const;
-    // Store's insertion; `damaged` tells a failure caused by damaged pages.
-    std::optional<int64_t> Insert(const StoredGame& game, bool& damaged);
+    // The select list of a game's columns but its recordings, as this file's schema has them.
+    [[nodiscard]] QString GameFields() const;
 
     QString path_;
     QString connection_;
+    int busyWaitMs_;
     bool open_ = false;
-    std::optional<QString> keptAside_;
+    bool writable_ = false;
+    int schemaVersion_ = 0;
+    HistoryAccess storeFailure_ = HistoryAccess::Ours;
 };
 
 }  // namespace falblok

@@ -33,12 +33,28 @@ QString ProgramHistoryFile()
                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }
 
-// The history named by --db, or the program's own, open for reading; a file that is
-// missing or no history is a DataError naming it.
+// Why a history could not be opened or written, for a message naming the file.
+QString AccessText(HistoryAccess access)
+{
+    switch (access) {
+    case HistoryAccess::Newer: return QStringLiteral("a history of a newer version of the trainer, never written here");
+    case HistoryAccess::Busy: return QStringLiteral("busy: another program holds it, try again later");
+    case HistoryAccess::NoRoom: return QStringLiteral("the disk is full");
+    case HistoryAccess::CannotWrite: return QStringLiteral("cannot be written");
+    case HistoryAccess::Ours:
+    case HistoryAccess::Damaged:
+    case HistoryAccess::Missing:
+    case HistoryAccess::NotOurs: break;
+    }
+    return QStringLiteral("no game history of the trainer");
+}
+
+// The history named by --db, or the program's own, open read-only as it is; a file that
+// is missing or no history is a DataError naming it.
 void OpenForReading(HistoryStore& store, const QString& path)
 {
-    if (!store.Open(HistoryStore::Purpose::Reading).open)
-        throw DataError(QStringLiteral("%1: no game history of the trainer").arg(path).toStdString());
+    if (const auto opened = store.Open(HistoryStore::Purpose::Reading); !opened.Opened())
+        throw DataError(QStringLiteral("%1: %2").arg(path, AccessText(opened.access)).toStdString());
 }
 
 const char* OpponentText(OpponentKind opponent)
@@ -52,15 +68,12 @@ const char* OpponentText(OpponentKind opponent)
 }
 
 // The history named by `path`, open for writing: made when it is missing. An existing
-// file that is no history is refused; the tool never sets a file aside as the window does.
+// file that is no history, damaged or of a newer version is refused; the tool never
+// sets a file aside as the window does.
 void OpenForWriting(HistoryStore& store, const QString& path)
 {
-    if (QFileInfo::exists(path)) {
-        HistoryStore probe(path);
-        OpenForReading(probe, path);
-    }
-    if (!store.Open().open)
-        throw DataError(QStringLiteral("%1: cannot be opened for writing").arg(path).toStdString());
+    if (const auto opened = store.Open(); opened.access != HistoryAccess::Ours)
+        throw DataError(QStringLiteral("%1: %2").arg(path, AccessText(opened.access)).toStdString());
 }
 
 // A refused file: one line on stderr, after what was printed so far.
@@ -169,7 +182,9 @@ int Import(const QString& path, const QStringList& files, const Geometry& geomet
         }
         const auto number = store.Store(*game);
         if (!number)
-            throw DataError(QStringLiteral("%1: %2 cannot be stored").arg(path, file).toStdString());
+            throw DataError(QStringLiteral("%1: %2 cannot be stored (%3)")
+                                .arg(path, file, AccessText(store.StoreFailure()))
+                                .toStdString());
         out << "imported " << file << " as " << *number << '\n';
     }
     return refused ? 1 : 0;

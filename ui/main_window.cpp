@@ -54,6 +54,7 @@ MainWindow::MainWindow(DataFolders folders, std::unique_ptr<QSettings> settings)
     statsPage_->ShowGrid(*statistics_);
     historyActions_ = std::make_unique<HistoryActions>(history_, historyGrid_, game_->OpponentRecord(), *form_, *form_,
                                                        *form_);
+    historyKeeper_ = std::make_unique<HistoryKeeper>(history_, *form_);
 
     // The stored settings come back while the window is being built, before its
     // creation handler loads the skin from them.

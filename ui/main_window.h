@@ -13,6 +13,7 @@
 
 #include "control/game.h"
 #include "control/history_actions.h"
+#include "control/history_keeper.h"
 #include "control/top_admission.h"
 #include "headless/viewer_playback.h"
 #include "history/history_store.h"
@@ -91,13 +92,6 @@ private:
     // The pace of the recording the new game races, worked out by replaying it alone in
     // the game's geometry; none when the opponent is not a recording.
     [[nodiscard]] std::optional<RecordedPace> RacedPace() const;
-    // Tells the player, once a session, that games cannot be kept in the history.
-    void ReportHistoryTrouble();
-    // Tells the player where a damaged history file went.
-    void ReportHistoryKeptAside(const QString& aside);
-    // Opens the history when it is not open yet (main_window_history.cpp): a file kept
-    // aside is reported; a failure too, once a session. Whether it is open.
-    bool OpenHistory();
     // The history tab became the current page: the history is opened, and the grid and
     // the chart show the games kept since they were last shown.
     void HistoryPageShown();
@@ -173,7 +167,7 @@ private:
     HistoryStore history_{HistoryFilePath(folders_)};
     HistoryGrid historyGrid_{history_};
     std::unique_ptr<HistoryActions> historyActions_;
-    bool historyTroubleReported_ = false;
+    std::unique_ptr<HistoryKeeper> historyKeeper_;
     // Games were kept, or the history not read yet, since the history tab last showed it.
     bool historyStale_ = true;
     SettingsRegistry registry_;

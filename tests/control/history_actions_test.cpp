@@ -20,7 +20,7 @@ class HistoryActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Open().Opened());
         for (const int32_t seed : {41, 42}) {
             StoredGame game;
             game.started = QDateTime(QDate(2026, 12, 1), QTime(20, seed));

@@ -13,7 +13,7 @@ namespace {
 
 class HistoryGridTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(store.Open().open); }
+    void SetUp() override { ASSERT_TRUE(store.Open().Opened()); }
 
     // Game i (from 1) starts i minutes after midnight, plays i * 10 s, drops at
     // 100 - i pieces a minute and sends i % 7 rows.

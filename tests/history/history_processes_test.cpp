@@ -1,15 +1,20 @@
 // The history written by other processes: a writer killed (SIGKILL) at any moment
-// leaves every game whose store had finished and a sound file; two writers at once
-// both keep every game.
+// leaves every game whose store had finished and a sound file; writers started at once
+// on one file, missing or of an older schema, all keep every game and set nothing aside.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "history/history_store.h"
 
@@ -59,7 +64,7 @@ TEST(HistoryKill, everyGameWhoseStoreFinishedSurvivesAKillAtAnyMoment)
 
         ASSERT_EQ(IntegrityCheck(path), QStringLiteral("ok")) << "round " << kill;
         HistoryStore store(path);
-        ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).open) << "round " << kill;
+        ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).Opened()) << "round " << kill;
         const auto games = store.Games();
         ASSERT_GE(static_cast<int64_t>(games.size()), reported) << "round " << kill;
         // A store cut off after its commit may have left one more game, never more.
@@ -70,27 +75,68 @@ TEST(HistoryKill, everyGameWhoseStoreFinishedSurvivesAKillAtAnyMoment)
     }
 }
 
-TEST(HistoryTwoWriters, twoProcessesStoringIntoOneFileAtOnceBothKeepEveryGame)
+// Four writers started at once on the file, each storing `each` games.
+void FourWritersAtOnce(const QString& path, int each)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
-    {
-        HistoryStore made(path);  // the file and its schema first, as a running trainer has it
-        ASSERT_TRUE(made.Open().open);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 4; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(FALBLOK_HISTORY_CHILD), {path, QString::number(each)});
     }
-    QProcess first;
-    QProcess second;
-    for (QProcess* writer : {&first, &second})
-        writer->start(QStringLiteral(FALBLOK_HISTORY_CHILD), {path, QStringLiteral("60")});
-    for (QProcess* writer : {&first, &second}) {
-        ASSERT_TRUE(writer->waitForFinished(60000));
-        EXPECT_EQ(writer->exitCode(), 0);
-        EXPECT_EQ(writer->readAllStandardOutput().count("stored"), 60);
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+        EXPECT_EQ(writer->readAllStandardOutput().count("stored"), each);
     }
-    EXPECT_EQ(IntegrityCheck(path), QStringLiteral("ok"));
-    HistoryStore store(path);
-    ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).open);
-    EXPECT_EQ(store.Games().size(), 120u);
+}
+
+TEST(HistoryWriters, fourProcessesStoringIntoOneFileAtOnceKeepEveryGameAndSetNothingAside)
+{
+    const auto games = [](const QString& path) {
+        HistoryStore store(path);
+        EXPECT_TRUE(store.Open(HistoryStore::Purpose::Reading).Opened());
+        return store.Games().size();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"a missing file", [](const QString&) {}},
+        {"a file of the first schema, with a game",
+         [](const QString& path) {
+             {
+                 HistoryStore made(path);
+                 ASSERT_TRUE(made.Open().Opened());
+                 StoredGame game;
+                 game.started = QDateTime::currentDateTime();
+                 game.recording = QByteArray(100, '\x02');
+                 ASSERT_TRUE(made.Store(game));
+             }
+             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
+             db.setDatabaseName(path);
+             ASSERT_TRUE(db.open());
+             QSqlQuery query(db);
+             ASSERT_TRUE(query.exec(QStringLiteral("ALTER TABLE games DROP COLUMN went_on_from")));
+             ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version=1")));
+             query.finish();
+             db.close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+        c.make(path);
+        QSqlDatabase::removeDatabase(QStringLiteral("first"));
+        const size_t before = QFileInfo::exists(path) ? games(path) : 0;
+
+        FourWritersAtOnce(path, 500);
+
+        EXPECT_EQ(IntegrityCheck(path), QStringLiteral("ok"));
+        EXPECT_EQ(games(path), before + 2000);
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*damaged*")}, QDir::Files), QStringList());
+    }
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include "tests/support/damaged_history.h"
 
 namespace falblok {
 namespace {
@@ -74,6 +79,12 @@ private:
     static constexpr const char* Name = "look";
 };
 
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class HistoryStoreTest : public ::testing::Test {
 protected:
     QString Path() const { return folder.filePath(QStringLiteral("Data/history.sqlite")); }
@@ -85,14 +96,13 @@ TEST_F(HistoryStoreTest, aNewFileHasTheSchemaInWalModeAndGivesBackEveryGameAsSto
 {
     {
         HistoryStore store(Path());
-        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Open().Opened());
         EXPECT_EQ(store.Store(Game(5)), 1);
         EXPECT_EQ(store.Store(Game(6, QByteArray(900, '\x03'))), 2);
     }
     HistoryStore reopened(Path());
     const HistoryStore::OpenResult result = reopened.Open();
-    ASSERT_TRUE(result.open);
-    EXPECT_FALSE(result.keptAside);
+    EXPECT_EQ(result.access, HistoryAccess::Ours);
     const auto games = reopened.Games();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].first, 1);
@@ -106,11 +116,11 @@ TEST_F(HistoryStoreTest, aNewFileHasTheSchemaInWalModeAndGivesBackEveryGameAsSto
     EXPECT_LT(look.Value("SELECT length(recording) FROM games WHERE id = 1").toInt(), 200);
 }
 
-TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsBroughtUpAndKeepsItsGames)
+TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsReadAsItIsAndBroughtUpOnlyByAWriter)
 {
     {
         HistoryStore store(Path());
-        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Open().Opened());
         ASSERT_TRUE(store.Store(Game(5)));
     }
     {
@@ -119,15 +129,24 @@ TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsBroughtUpAndKeepsItsGames)
         ASSERT_TRUE(look.Exec("ALTER TABLE games DROP COLUMN went_on_from"));
         ASSERT_TRUE(look.Exec("PRAGMA user_version=1"));
     }
+    StoredGame before = Game(5);
+    before.wentOnFrom.clear();
+    {
+        HistoryStore reader(Path());
+        EXPECT_EQ(reader.Open(HistoryStore::Purpose::Reading).access, HistoryAccess::Ours);
+        ASSERT_EQ(reader.Games().size(), 1u);
+        EXPECT_EQ(reader.Games()[0].second, before);
+        EXPECT_EQ(reader.Game(1), before);
+        EXPECT_FALSE(reader.Store(Game(6)));
+        EXPECT_FALSE(reader.Delete(1));
+    }
+    EXPECT_EQ(Look(Path()).Value("PRAGMA user_version").toInt(), 1);
+
     HistoryStore store(Path());
-    const HistoryStore::OpenResult opened = store.Open();
-    ASSERT_TRUE(opened.open);
-    EXPECT_FALSE(opened.keptAside);
+    EXPECT_EQ(store.Open().access, HistoryAccess::Ours);
     ASSERT_TRUE(store.Store(Game(7)));
     const auto games = store.Games();
     ASSERT_EQ(games.size(), 2u);
-    StoredGame before = Game(5);
-    before.wentOnFrom.clear();
     EXPECT_EQ(games[0].second, before);
     EXPECT_EQ(games[1].second, Game(7));
     EXPECT_EQ(Look(Path()).Value("PRAGMA user_version").toInt(), 2);
@@ -136,7 +155,7 @@ TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsBroughtUpAndKeepsItsGames)
 TEST_F(HistoryStoreTest, anOpponentsRecordingIsKeptOnceHoweverManyGamesRacedIt)
 {
     HistoryStore store(Path());
-    ASSERT_TRUE(store.Open().open);
+    ASSERT_TRUE(store.Open().Opened());
     const QByteArray race(3000, '\x05');
     for (uint32_t seed : {1u, 2u, 3u})
         ASSERT_TRUE(store.Store(Game(seed, race)));
@@ -153,18 +172,23 @@ TEST_F(HistoryStoreTest, twoStoresOnOneFileBothKeepTheirGames)
 {
     HistoryStore first(Path());
     HistoryStore second(Path());
-    ASSERT_TRUE(first.Open().open);
-    ASSERT_TRUE(second.Open().open);
+    ASSERT_TRUE(first.Open().Opened());
+    ASSERT_TRUE(second.Open().Opened());
     for (uint32_t seed = 1; seed <= 10; ++seed)
         ASSERT_TRUE((seed % 2 ? first : second).Store(Game(seed)));
     EXPECT_EQ(first.Games().size(), 10u);
 }
 
-TEST_F(HistoryStoreTest, aFileThatIsNoHistoryOfTheTrainerIsKeptAsideAndANewOneStarted)
+// Files that are no history of this build: the opening says what each is and leaves
+// the file as it was, for writing and for reading; only a newer version's history opens,
+// read-only.
+TEST_F(HistoryStoreTest, aFileThatIsNoHistoryOfThisBuildIsToldApartAndLeftAsItWas)
 {
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
+        HistoryAccess writing;
+        HistoryAccess reading;
     };
     const Case cases[] = {
         {"bytes that are no database",
@@ -172,46 +196,68 @@ TEST_F(HistoryStoreTest, aFileThatIsNoHistoryOfTheTrainerIsKeptAsideAndANewOneSt
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write(QByteArray(5000, 'x'));
-         }},
+         },
+         HistoryAccess::Damaged, HistoryAccess::Damaged},
         {"another program's database",
          [](const QString& path) {
              const Look look(path);
              ASSERT_TRUE(look.Exec("CREATE TABLE notes (text TEXT)"));
-         }},
-        {"a history of a newer schema",
+         },
+         HistoryAccess::NotOurs, HistoryAccess::NotOurs},
+        {"an empty file, which reading does not make a history",
          [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         HistoryAccess::Ours, HistoryAccess::NotOurs},
+        {"a history of a newer version",
+         [](const QString& path) {
+             {
+                 HistoryStore made(path);
+                 ASSERT_TRUE(made.Open().Opened());
+                 ASSERT_TRUE(made.Store(Game(4)));
+             }
              const Look look(path);
-             ASSERT_TRUE(look.Exec("PRAGMA application_id=1178750027"));
              ASSERT_TRUE(look.Exec("PRAGMA user_version=99"));
-             ASSERT_TRUE(look.Exec("CREATE TABLE games (id INTEGER)"));
-         }},
+         },
+         HistoryAccess::Newer, HistoryAccess::Newer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir work;
-        const QString path = work.filePath("history.sqlite");
-        c.make(path);
-        QFile original(path);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        const QByteArray bytes = original.readAll();
-        original.close();
+        for (const auto purpose : {HistoryStore::Purpose::Reading, HistoryStore::Purpose::Writing}) {
+            const bool writing = purpose == HistoryStore::Purpose::Writing;
+            SCOPED_TRACE(writing ? "writing" : "reading");
+            QTemporaryDir work;
+            const QString path = work.filePath("history.sqlite");
+            c.make(path);
+            QSqlDatabase::removeDatabase("look");
+            const QByteArray bytes = Bytes(path);
 
-        HistoryStore store(path);
-        const HistoryStore::OpenResult result = store.Open();
+            HistoryStore store(path);
+            const HistoryStore::OpenResult result = store.Open(purpose);
 
-        ASSERT_TRUE(result.open);
-        ASSERT_TRUE(result.keptAside);
-        EXPECT_TRUE(result.keptAside->contains(QStringLiteral(".damaged.")));
-        QFile aside(*result.keptAside);
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), bytes);
-        EXPECT_TRUE(store.Store(Game(1)));
-        EXPECT_EQ(store.Games().size(), 1u);
+            EXPECT_EQ(result.access, writing ? c.writing : c.reading);
+            if (result.access == HistoryAccess::Newer) {
+                EXPECT_TRUE(result.Opened());
+                EXPECT_EQ(store.Games().size(), 1u);
+                EXPECT_FALSE(store.Store(Game(1)));
+                EXPECT_EQ(store.StoreFailure(), HistoryAccess::Newer);
+            }
+            if (result.access != HistoryAccess::Ours) {
+                store.Close();
+                EXPECT_EQ(Bytes(path), bytes);
+            }
+            EXPECT_TRUE(QDir(work.path()).entryList({"*damaged*"}, QDir::Files).isEmpty());
+        }
     }
 }
 
-TEST_F(HistoryStoreTest, aFolderThatCannotBeMadeLeavesTheHistoryClosedAndStoresNothing)
+TEST_F(HistoryStoreTest, aMissingFileIsMadeForWritingOnlyAndAFolderThatCannotBeMadeStoresNothing)
 {
+    HistoryStore reader(Path());
+    EXPECT_EQ(reader.Open(HistoryStore::Purpose::Reading).access, HistoryAccess::Missing);
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+
     QFile blocker(folder.filePath("Data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -219,8 +265,8 @@ TEST_F(HistoryStoreTest, aFolderThatCannotBeMadeLeavesTheHistoryClosedAndStoresN
     HistoryStore store(Path());
     const HistoryStore::OpenResult result = store.Open();
 
-    EXPECT_FALSE(result.open);
-    EXPECT_FALSE(result.keptAside);
+    EXPECT_EQ(result.access, HistoryAccess::CannotWrite);
+    EXPECT_FALSE(result.Opened());
     EXPECT_FALSE(store.Store(Game(1)));
     EXPECT_TRUE(store.Games().empty());
     EXPECT_TRUE(QFile::exists(folder.filePath("Data")));
@@ -230,7 +276,7 @@ TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
 {
     HistoryStore store(Path());
     EXPECT_EQ(store.IntegrityProblems().size(), 1);  // not open
-    ASSERT_TRUE(store.Open().open);
+    ASSERT_TRUE(store.Open().Opened());
     const auto storeOn = [&store](QDate day, QTime time, double drop, double send) {
         StoredGame game = Game(1);
         game.started = QDateTime(day, time);
@@ -253,7 +299,7 @@ TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
 TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesInStoredOrderAndReadBackByTheirIds)
 {
     HistoryStore store(Path());
-    ASSERT_TRUE(store.Open().open);
+    ASSERT_TRUE(store.Open().Opened());
     // id: drop speed, start, opponent.
     const struct {
         double drop;
@@ -302,7 +348,7 @@ TEST_F(HistoryStoreTest, gamesAreOrderedByAColumnWithTiesInStoredOrderAndReadBac
 TEST_F(HistoryStoreTest, deletingAGameDropsTheOpponentsRecordingOnlyWhenNoOtherGameRacedIt)
 {
     HistoryStore store(Path());
-    ASSERT_TRUE(store.Open().open);
+    ASSERT_TRUE(store.Open().Opened());
     const QByteArray race(500, '\x05');
     ASSERT_TRUE(store.Store(Game(1, race)));
     ASSERT_TRUE(store.Store(Game(2, race)));
@@ -318,39 +364,38 @@ TEST_F(HistoryStoreTest, deletingAGameDropsTheOpponentsRecordingOnlyWhenNoOtherG
     EXPECT_EQ(look.Value("SELECT count(*) FROM recordings").toInt(), 0);
 }
 
-TEST_F(HistoryStoreTest, aFileFoundDamagedWhenAGameIsStoredIsKeptAsideAndTheGameStoredInANewOne)
+TEST_F(HistoryStoreTest, aFileFoundDamagedWhenAGameIsStoredFailsTheStoreAsDamagedAndStaysAsItWas)
 {
-    {
-        HistoryStore store(Path());
-        ASSERT_TRUE(store.Open().open);
-        for (uint32_t seed = 1; seed <= 50; ++seed)
-            ASSERT_TRUE(store.Store(Game(seed)));
-    }  // closing folds the log into the file
-    QFile file(Path());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const QByteArray original = file.readAll();
-    // Every page but the first two (the header and schema, and the recordings' root)
-    // scrambled: the games' pages are damaged, the file still opens.
-    QByteArray damaged = original;
-    for (qsizetype i = 2 * 4096; i < damaged.size(); ++i)
-        damaged[i] = static_cast<char>(i * 7 + 3);
-    ASSERT_TRUE(file.seek(0));
-    ASSERT_EQ(file.write(damaged), damaged.size());
-    file.close();
+    const QByteArray damaged = test::DamagedHistory(Path());
 
     HistoryStore store(Path());
-    ASSERT_TRUE(store.Open().open);
-    EXPECT_FALSE(store.KeptAsideWhileStoring());
-    EXPECT_EQ(store.Store(Game(99)), 1);
+    ASSERT_EQ(store.Open().access, HistoryAccess::Ours);
+    EXPECT_FALSE(store.Store(Game(99)));
+    EXPECT_EQ(store.StoreFailure(), HistoryAccess::Damaged);
+    store.Close();
+    EXPECT_EQ(Bytes(Path()), damaged);
+}
 
-    const auto aside = store.KeptAsideWhileStoring();
-    ASSERT_TRUE(aside);
-    QFile kept(*aside);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damaged);
-    EXPECT_FALSE(store.KeptAsideWhileStoring());
-    EXPECT_EQ(store.Games().size(), 1u);
-    EXPECT_EQ(store.Games()[0].second.seed, 99u);
+TEST_F(HistoryStoreTest, aFileSetAsideKeepsItsBytesUnderADatedNameBesideItself)
+{
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().Opened());
+    ASSERT_TRUE(store.Store(Game(3)));
+    store.Close();
+    const QByteArray bytes = Bytes(Path());
+
+    const auto first = store.SetAside();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(QFileInfo(*first).fileName().startsWith("history-"));
+    EXPECT_TRUE(first->endsWith(".damaged.sqlite"));
+    EXPECT_EQ(Bytes(*first), bytes);
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+
+    ASSERT_TRUE(store.Open().Opened());  // a new history, set aside within the same second
+    const auto second = store.SetAside();
+    ASSERT_TRUE(second);
+    EXPECT_NE(*second, *first);
+    EXPECT_FALSE(store.IsOpen());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(QDir(folder.path()).mkpath("Data"));
         HistoryStore store(folder.filePath("Data/history.sqlite"));
-        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Open().Opened());
         ASSERT_TRUE(store.Store(Game(7, true)));
         ASSERT_TRUE(store.Store(Game(4294967295u, false)));
     }
@@ -178,7 +179,7 @@ TEST_F(HistoryImportTest, anImportedGameHasTheSpeedsAndEfficiencyOfItsReplayedPl
         Play(c.keys, "game.zrs");
         ASSERT_EQ(History({"import", "game.zrs", "--width", "6", "--height", "12"}).status, 0);
         HistoryStore store(folder.filePath("h.sqlite"));
-        ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).open);
+        ASSERT_TRUE(store.Open(HistoryStore::Purpose::Reading).Opened());
         const StoredGame game = store.Games().back().second;
 
         ASSERT_EQ(game.pieces, 10);
@@ -237,6 +238,23 @@ TEST_F(HistoryImportTest, aFileThatIsNoHistoryIsRefusedAndKeptAsItIs)
     EXPECT_EQ(QDir(folder.path()).entryList({"notes*"}, QDir::Files), QStringList{"notes.txt"});
 }
 
+// The reading commands open the file read-only: an empty file is no history, and
+// stays empty rather than becoming one.
+TEST_F(HistoryImportTest, readingAnEmptyFileFindsNoHistoryAndLeavesItEmpty)
+{
+    QFile empty(folder.filePath("empty.sqlite"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const char* action : {"list", "check"}) {
+        SCOPED_TRACE(action);
+        const ToolRun run = RunTool({"history", action, "--db", "empty.sqlite"}, folder.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "falblok-tool: empty.sqlite: no game history of the trainer\n");
+        EXPECT_EQ(QFileInfo(folder.filePath("empty.sqlite")).size(), 0);
+        EXPECT_EQ(QDir(folder.path()).entryList({"empty*"}, QDir::Files), QStringList{"empty.sqlite"});
+    }
+}
+
 // check replays an imported game and compares every figure; of a game played in the
 // window, only what its recording states: the seed and the rows received.
 TEST_F(HistoryImportTest, checkSaysOkOrNamesEveryFigureItsRecordingDoesNotBearOut)
@@ -247,7 +265,7 @@ TEST_F(HistoryImportTest, checkSaysOkOrNamesEveryFigureItsRecordingDoesNotBearOu
     Play(QString(Keys).replace("MLC", "MLC2"), "received.zrs");
     {
         HistoryStore store(folder.filePath("h.sqlite"));
-        ASSERT_TRUE(store.Open().open);
+        ASSERT_TRUE(store.Open().Opened());
         StoredGame game = Game(5, false);
         game.width = 6;
         game.height = 12;

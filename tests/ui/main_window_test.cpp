@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, aFinishedGameIsKeptInTheHistoryBesideTheTopListAndANewGam
     EXPECT_TRUE(answers.boxes.isEmpty());
 
     HistoryStore history(Path("data/history.sqlite"));
-    ASSERT_TRUE(history.Open(HistoryStore::Purpose::Reading).open);
+    ASSERT_TRUE(history.Open(HistoryStore::Purpose::Reading).Opened());
     const auto games = history.Games();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].second.pieces, 3);
@@ -634,7 +634,7 @@ TEST_F(MainWindowTest, aHistoryGameIsWatchedSteppedAndPlayedOnFromTheMomentShown
     EXPECT_EQ(test::CodesOf(FirstCodes(goneOn, at)), test::CodesOf(FirstCodes(played, at)));
     EXPECT_EQ(ReplayAlone(goneOn, Geometry{}).pieces, 4);
     HistoryStore store(HistoryFilePath(DataFolders(folder_.path(), QString(), QString())));
-    ASSERT_TRUE(store.Open().open);
+    ASSERT_TRUE(store.Open().Opened());
     const auto games = store.Games();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games.back().second.wentOnFrom, QStringLiteral("История № 1, с кода %1").arg(at));
