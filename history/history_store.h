@@ -19,8 +19,6 @@ namespace falblok {
 
 class DataFolders;
 
-// The history's file in the folder of written files.
-inline constexpr QStringView HistoryFileName{u"history.sqlite"};
 [[nodiscard]] QString HistoryFilePath(const DataFolders& folders);
 
 // How a history file could be opened, or why not. Only a file that is no history

@@ -9,11 +9,18 @@ namespace falblok {
 inline constexpr QStringView DataFolderName{u"Data"};
 // The folder of archived games inside the folder of written files.
 inline constexpr QStringView SaveFolderName{u"Save"};
+// The game history's file in the folder of written files.
+inline constexpr QStringView HistoryFileName{u"history.sqlite"};
+// The two skins that come with the program.
+inline constexpr QStringView ZrSkinFileName{u"ZR_skin.bmp"};
+inline constexpr QStringView TnSkinFileName{u"TN_skin.bmp"};
 
 // Where the trainer reads its skins and writes its files, chosen once at start-up:
-// - a `Data` folder (in any case) in the working folder wins, as in a player's own
-//   folder or one started by tools/start.sh: the skins are read from it, and the
-//   top-100 table and Save/ are written to it;
+// - a `Data` folder (in any case) in the working folder that holds one of the
+//   trainer's own files (a skin, the top-100 table, the history or Save/) wins, as in a
+//   player's own folder or one started by tools/start.sh: the skins are read from it,
+//   and the top-100 table, the history and Save/ are written to it. Another program's
+//   data/ folder, in the home folder the menu starts the trainer in, is left alone;
 // - otherwise the skins come from the installed data folder, and the written files go
 //   to the per-user data folder, which is made on the first write.
 // A skin missing from the working folder's Data/ is still taken from the installed

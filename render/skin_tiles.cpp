@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "records/data_folders.h"
 #include "render/bitmap.h"
 
 namespace falblok {
@@ -21,7 +22,7 @@ TileSettings ReadTileSettings(const SettingsPort& settings)
 
 QString SkinFileName(const SettingsPort& settings)
 {
-    return settings.Checked(CheckBox::CB_ZRSkin) ? QStringLiteral("ZR_skin.bmp") : QStringLiteral("TN_skin.bmp");
+    return (settings.Checked(CheckBox::CB_ZRSkin) ? ZrSkinFileName : TnSkinFileName).toString();
 }
 
 void ScaleTile(QImage& destination, const QImage& source, int dx, int dy, int sx, int sy, int blockSize)

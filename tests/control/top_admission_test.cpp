@@ -53,7 +53,7 @@ struct Desk {
     static DataFolders FoldersIn(const QTemporaryDir& work, DataFolder dataFolder)
     {
         if (dataFolder == DataFolder::Made)
-            QDir(work.path()).mkdir("Data");
+            QDir(work.path()).mkpath("Data/Save");  // the trainer's own data folder
         else
             WriteBytes(work.filePath("blocked"), "a file where the user's folder would go");
         return DataFolders(work.path(), QString(), work.filePath("blocked/user"));

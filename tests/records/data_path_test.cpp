@@ -43,7 +43,8 @@ TEST(DataPath, eachComponentIsFoundInAnyCaseAndAMissingOneKeepsTheCallersSpellin
 }
 
 // Where the window reads its skins and writes its files, for each layout of the working
-// folder. "installed" holds both skins; "user" is the per-user folder.
+// folder: its Data/ wins only when it holds one of the trainer's own files. "installed"
+// holds both skins; "user" is the per-user folder.
 TEST(DataFolders, aDataFolderInTheWorkingFolderWinsElseTheInstalledAndUserFoldersServe)
 {
     struct Case {
@@ -57,7 +58,11 @@ TEST(DataFolders, aDataFolderInTheWorkingFolderWinsElseTheInstalledAndUserFolder
         {"a file named Data", {"Data"}, "user", "installed/ZR_skin.bmp"},
         {"Data with the skin", {"Data/", "Data/ZR_skin.bmp"}, "work/Data", "work/Data/ZR_skin.bmp"},
         {"data in another case", {"dATa/", "dATa/zr_SKIN.bmp"}, "work/dATa", "work/dATa/zr_SKIN.bmp"},
-        {"Data without skins", {"Data/"}, "work/Data", "installed/ZR_skin.bmp"},
+        {"Data with the top-100 table only", {"Data/", "Data/zrsim.dat"}, "work/Data", "installed/ZR_skin.bmp"},
+        {"data with the history only", {"data/", "data/History.sqlite"}, "work/data", "installed/ZR_skin.bmp"},
+        {"Data with Save/ only", {"Data/", "Data/Save/"}, "work/Data", "installed/ZR_skin.bmp"},
+        {"an empty Data", {"Data/"}, "user", "installed/ZR_skin.bmp"},
+        {"another program's data", {"data/", "data/notes.txt", "data/photos/"}, "user", "installed/ZR_skin.bmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -86,7 +91,7 @@ TEST(DataFolders, aSkinFoundNowhereIsNamedWhereItWasLookedForFirst)
 {
     QTemporaryDir base;
     const QDir root(base.path());
-    ASSERT_TRUE(root.mkpath("work/Data"));
+    ASSERT_TRUE(root.mkpath("work/Data/Save"));
     EXPECT_EQ(DataFolders(root.filePath("work"), root.filePath("installed"), QString()).SkinPath("TN_skin.bmp"),
               root.filePath("work/Data/TN_skin.bmp"));
     EXPECT_EQ(DataFolders(root.filePath("nowhere"), root.filePath("installed"), QString()).SkinPath("TN_skin.bmp"),
