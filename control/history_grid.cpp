@@ -16,12 +16,7 @@ namespace {
 constexpr int PageRows = 64;
 constexpr std::size_t KeptRows = 64 * PageRows;
 
-constexpr std::array<GameColumn, HistoryGrid::Columns> ColumnOrders{
-    GameColumn::Date,      GameColumn::TimeOfDay, GameColumn::PlayingTime, GameColumn::DropSpeed,
-    GameColumn::SendSpeed, GameColumn::RowsSent,  GameColumn::RowsCleared, GameColumn::Efficiency,
-    GameColumn::Result,    GameColumn::Opponent,  GameColumn::Seed,        GameColumn::Width,
-};
-
+// The titles of the columns, in the order of GameColumn.
 const QStringList Titles{
     QStringLiteral("Дата\\nигры"),
     QStringLiteral("Время\\nначала"),
@@ -35,7 +30,13 @@ const QStringList Titles{
     QStringLiteral("Соперник"),
     QStringLiteral("Номер\\nигры"),
     QStringLiteral("Ширина\\nстакана"),
+    QStringLiteral("Продолжение\\nзаписи"),
 };
+
+GameColumn ColumnAt(int column)
+{
+    return static_cast<GameColumn>(column);
+}
 
 QString PlayingTimeText(int64_t ms)
 {
@@ -79,7 +80,7 @@ std::optional<double> NumberOf(GameColumn column, const StoredGame& game)
     case GameColumn::RowsSent: return game.rowsSent;
     case GameColumn::RowsCleared: return game.rowsCleared;
     case GameColumn::Efficiency: return game.efficiency;
-    case GameColumn::Seed: return game.seed;
+    case GameColumn::Seed: return game.GameNumber();
     case GameColumn::Width: return game.width;
     default: return std::nullopt;
     }
@@ -87,23 +88,24 @@ std::optional<double> NumberOf(GameColumn column, const StoredGame& game)
 
 }  // namespace
 
-QString HistoryCellText(const StoredGame& game, int column)
+QString HistoryCellText(const StoredGame& game, GameColumn column)
 {
     switch (column) {
-    case 0: return game.started.toString(QStringLiteral("yyyy-MM-dd"));
-    case 1: return game.started.toString(QStringLiteral("HH:mm:ss"));
-    case 2: return PlayingTimeText(game.playingMs);
-    case 3: return QString::number(game.dropSpeed, 'f', 1);
-    case 4: return QString::number(game.sendSpeed, 'f', 1);
-    case 5: return QString::number(game.rowsSent);
-    case 6: return QString::number(game.rowsCleared);
-    case 7: return QString::number(game.efficiency, 'f', 1);
-    case 8: return game.won ? QStringLiteral("победа") : QStringLiteral("поражение");
-    case 9: return OpponentText(game);
-    case 10: return QString::number(game.seed);
-    case 11: return QString::number(game.width);
-    default: return {};
+    case GameColumn::Date: return game.started.toString(QStringLiteral("yyyy-MM-dd"));
+    case GameColumn::TimeOfDay: return game.started.toString(QStringLiteral("HH:mm:ss"));
+    case GameColumn::PlayingTime: return PlayingTimeText(game.playingMs);
+    case GameColumn::DropSpeed: return QString::number(game.dropSpeed, 'f', 1);
+    case GameColumn::SendSpeed: return QString::number(game.sendSpeed, 'f', 1);
+    case GameColumn::RowsSent: return QString::number(game.rowsSent);
+    case GameColumn::RowsCleared: return QString::number(game.rowsCleared);
+    case GameColumn::Efficiency: return QString::number(game.efficiency, 'f', 1);
+    case GameColumn::Result: return game.won ? QStringLiteral("победа") : QStringLiteral("поражение");
+    case GameColumn::Opponent: return OpponentText(game);
+    case GameColumn::Seed: return QString::number(game.GameNumber());
+    case GameColumn::Width: return QString::number(game.width);
+    case GameColumn::WentOnFrom: return game.wentOnFrom;
     }
+    return {};
 }
 
 HistoryGrid::HistoryGrid(const HistoryStore& store) : store_(store)
@@ -143,7 +145,7 @@ QString HistoryGrid::CellText(int column, int row) const
     if (row == 0)
         return properties_.ColumnTitle.value(column);
     const StoredGame* game = GameAt(row);
-    return game == nullptr ? QString() : HistoryCellText(*game, column);
+    return game == nullptr || column < 0 || column >= Columns ? QString() : HistoryCellText(*game, ColumnAt(column));
 }
 
 const StoredGame* HistoryGrid::GameAt(int row) const
@@ -175,7 +177,7 @@ bool HistoryGrid::Search(int column, const QString& text)
 {
     if (column < 0 || column >= Columns)
         return false;
-    const GameColumn order = ColumnOrders[static_cast<std::size_t>(column)];
+    const GameColumn order = ColumnAt(column);
     if (order != order_ || descending_ != properties_.SortDesc)
         LayOut(order, properties_.SortDesc);
     const int count = DataRowCount();
@@ -194,7 +196,7 @@ bool HistoryGrid::Search(int column, const QString& text)
         const std::optional<double> number = NumberOf(order, *game);
         if (number && typedNumber)
             return *number < *typedNumber;
-        return CompareText(HistoryCellText(*game, column), text) < 0;
+        return CompareText(HistoryCellText(*game, order), text) < 0;
     };
     int low = 0;
     int high = count;

@@ -24,7 +24,7 @@ class HistoryStore;
 // other columns as text.
 class HistoryGrid final : public GridContent {
 public:
-    static constexpr int Columns = 12;
+    static constexpr int Columns = GameColumnCount;
 
     explicit HistoryGrid(const HistoryStore& store);
 
@@ -66,6 +66,6 @@ private:
 };
 
 // The text a game shows in a column of the history's grid.
-[[nodiscard]] QString HistoryCellText(const StoredGame& game, int column);
+[[nodiscard]] QString HistoryCellText(const StoredGame& game, GameColumn column);
 
 }  // namespace falblok

@@ -2,8 +2,8 @@
 
 namespace falblok {
 
-// The figures the history's games can be ordered by, as the history tab's columns show
-// them.
+// The history tab's columns, in their order on screen, and the figures the history's
+// games can be ordered by.
 enum class GameColumn {
     Date,  // the start, date and time
     TimeOfDay,
@@ -15,8 +15,10 @@ enum class GameColumn {
     Efficiency,
     Result,    // won games first
     Opponent,  // archives, then the generator, then top-100 entries; each by name
-    Seed,
+    Seed,  // the game number, signed as "Повтор игры №" takes it
     Width,
+    WentOnFrom,  // the recording and moment a game went on from; empty for the others
 };
+inline constexpr int GameColumnCount = static_cast<int>(GameColumn::WentOnFrom) + 1;
 
 }  // namespace falblok

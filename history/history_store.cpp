@@ -254,8 +254,9 @@ const char* OrderOf(GameColumn column)
     case GameColumn::Efficiency: return "efficiency";
     case GameColumn::Result: return "-won";
     case GameColumn::Opponent: return "opponent || ' ' || lower(opponent_name)";
-    case GameColumn::Seed: return "seed";
+    case GameColumn::Seed: return "(CASE WHEN seed >= 2147483648 THEN seed - 4294967296 ELSE seed END)";
     case GameColumn::Width: return "width";
+    case GameColumn::WentOnFrom: return "went_on_from";
     }
     return "started";
 }

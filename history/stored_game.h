@@ -19,7 +19,7 @@ struct StoredGame {
     QDateTime started;  // local time
     int64_t playingMs = 0;
 
-    uint32_t seed = 0;
+    uint32_t seed = 0;  // the game number, as the 32 bits of the recording's seed
     int32_t width = 10;
     int32_t height = 20;
     int32_t blockSize = 16;
@@ -53,6 +53,10 @@ struct StoredGame {
     // race, the same way (empty otherwise).
     QByteArray recording;
     QByteArray opponentRecording;
+
+    // The game number as the player sees and types it ("Повтор игры №", falblok-tool
+    // info): the seed's 32 bits read as a signed number.
+    [[nodiscard]] int32_t GameNumber() const { return static_cast<int32_t>(seed); }
 
     bool operator==(const StoredGame&) const = default;
 };

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* Header =
     "id\tstarted\tplaying_ms\tseed\twidth\theight\tpieces\trows_cleared\trows_sent\trows_received\t"
-    "drop_speed\tsend_speed\tresult\topponent\n";
+    "drop_speed\tsend_speed\tresult\topponent\twent_on_from\n";
 
 // The file the window uses: the working folder's Data/ when there is one, else the
 // per-user data folder.
@@ -74,6 +74,15 @@ void OpenForWriting(HistoryStore& store, const QString& path)
 {
     if (const auto opened = store.Open(); opened.access != HistoryAccess::Ours)
         throw DataError(QStringLiteral("%1: %2").arg(path, AccessText(opened.access)).toStdString());
+}
+
+// A text as one tab-separated field: its tabs and line breaks become spaces.
+QString OneField(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
 }
 
 // A refused file: one line on stderr, after what was printed so far.
@@ -337,10 +346,11 @@ int HistoryCommand(ArgumentList& arguments, QTextStream& out)
         out << Header;
         for (const auto& [number, game] : games) {
             out << number << '\t' << game.started.toString(Qt::ISODate) << '\t' << game.playingMs << '\t'
-                << game.seed << '\t' << game.width << '\t' << game.height << '\t' << game.pieces << '\t'
+                << game.GameNumber() << '\t' << game.width << '\t' << game.height << '\t' << game.pieces << '\t'
                 << game.rowsCleared << '\t' << game.rowsSent << '\t' << game.rowsReceived << '\t'
                 << QString::number(game.dropSpeed, 'f', 1) << '\t' << QString::number(game.sendSpeed, 'f', 1) << '\t'
-                << (game.won ? "won" : "lost") << '\t' << OpponentText(game.opponent) << '\n';
+                << (game.won ? "won" : "lost") << '\t' << OpponentText(game.opponent) << '\t'
+                << OneField(game.wentOnFrom) << '\n';
         }
         return 0;
     }

@@ -12,7 +12,7 @@ namespace falblok {
 namespace {
 
 // The grid's columns in pixels, from the date on.
-constexpr std::array<int, HistoryGrid::Columns> ColumnPixels{72, 56, 44, 56, 56, 40, 40, 56, 72, 96, 80, 48};
+constexpr std::array<int, HistoryGrid::Columns> ColumnPixels{72, 56, 44, 56, 56, 40, 40, 56, 72, 96, 88, 48, 160};
 // The grid's and the chart's heights at first, in pixels; the player moves the border.
 constexpr int GridPixels = 230;
 constexpr int ChartPixels = 230;

@@ -48,7 +48,7 @@ TEST_F(HistoryGridTest, showsEveryGameNewestFirstReadingRowsOnlyWhenShown)
     EXPECT_EQ(grid.RowCount(), 151);
     EXPECT_EQ(grid.CellText(0, 0), "Дата\\nигры");
     const QStringList first{"2026-12-01", "02:30:00", "25:00", "-50.0", "0.0", "3", "0", "0.0", "победа",
-                            "генератор", "150", "10"};
+                            "генератор", "150", "10", ""};
     for (int column = 0; column < HistoryGrid::Columns; ++column)
         EXPECT_EQ(grid.CellText(column, 1), first[column]) << column;
     EXPECT_EQ(grid.CellText(10, 150), "1");
@@ -88,6 +88,33 @@ TEST_F(HistoryGridTest, searchLaysTheRowsOutByTheColumnAndFindsTheFirstValueNotB
     ASSERT_TRUE(grid.Search(5, "6"));
     EXPECT_EQ(grid.CellText(5, grid.CurrentRow()), "6");
     EXPECT_EQ(grid.CellText(5, grid.CurrentRow() - 1), "5");
+}
+
+// The game number reads as "Повтор игры №" takes it, a signed 32-bit number, and sorts
+// and searches as it reads; a game played on from a recording says where it came from.
+TEST_F(HistoryGridTest, theGameNumberIsSignedAsTheRepeatBoxTakesItAndAGamePlayedOnShowsItsOrigin)
+{
+    for (const uint32_t seed : {4294967295u, 5u, 2147483648u}) {
+        StoredGame game;
+        game.started = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+        game.seed = seed;
+        game.wentOnFrom = seed == 5 ? QStringLiteral("История № 4, с кода 120") : QString();
+        game.recording = QByteArray(10, '\x01');
+        ASSERT_TRUE(store.Store(game));
+    }
+    grid.Reload();
+    const int number = static_cast<int>(GameColumn::Seed);
+    const int origin = static_cast<int>(GameColumn::WentOnFrom);
+    EXPECT_EQ(grid.CellText(origin, 0), "Продолжение\\nзаписи");
+    EXPECT_EQ(grid.CellText(number, 1), "-2147483648");  // newest first
+    EXPECT_EQ(grid.CellText(origin, 2), "История № 4, с кода 120");
+    EXPECT_EQ(grid.CellText(number, 3), "-1");
+
+    grid.Properties().SortDesc = false;
+    EXPECT_FALSE(grid.Search(number, "-5"));
+    EXPECT_EQ(grid.CellText(number, grid.CurrentRow()), "-1");
+    const QStringList ascending{grid.CellText(number, 1), grid.CellText(number, 2), grid.CellText(number, 3)};
+    EXPECT_EQ(ascending, (QStringList{"-2147483648", "-1", "5"}));
 }
 
 TEST_F(HistoryGridTest, aReloadAfterADeletionKeepsTheCurrentRowNumberWithinTheRows)

@@ -40,7 +40,9 @@ protected:
         HistoryStore store(folder.filePath("Data/history.sqlite"));
         ASSERT_TRUE(store.Open().Opened());
         ASSERT_TRUE(store.Store(Game(7, true)));
-        ASSERT_TRUE(store.Store(Game(4294967295u, false)));
+        StoredGame playedOn = Game(4294967295u, false);
+        playedOn.wentOnFrom = QStringLiteral("История № 1,\tс кода 3");  // a tab would split the line
+        ASSERT_TRUE(store.Store(playedOn));
     }
     QTemporaryDir folder;
 };
@@ -52,9 +54,10 @@ TEST_F(HistoryCommandsTest, listPrintsAHeaderThenEveryGameOldestFirstFromTheWork
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(run.out).toStdString(), std::string(
               "id\tstarted\tplaying_ms\tseed\twidth\theight\tpieces\trows_cleared\trows_sent\trows_received\t"
-              "drop_speed\tsend_speed\tresult\topponent\n"
-              "1\t2026-12-13T09:30:15\t60007\t7\t10\t20\t40\t12\t5\t2\t40.0\t5.5\twon\tgenerator\n"
-              "2\t2026-12-13T09:30:15\t60295\t4294967295\t10\t20\t40\t12\t5\t2\t40.0\t5.5\tlost\tgenerator\n"));
+              "drop_speed\tsend_speed\tresult\topponent\twent_on_from\n"
+              "1\t2026-12-13T09:30:15\t60007\t7\t10\t20\t40\t12\t5\t2\t40.0\t5.5\twon\tgenerator\t\n"
+              "2\t2026-12-13T09:30:15\t60295\t-1\t10\t20\t40\t12\t5\t2\t40.0\t5.5\tlost\tgenerator\t"
+              "История № 1, с кода 3\n"));
 }
 
 TEST_F(HistoryCommandsTest, exportWritesTheRecordingExactlyAsStored)
@@ -157,7 +160,7 @@ TEST_F(HistoryImportTest, anImportedGameHasTheFiguresOfItsPlayAndExportGivesBack
     // ...and the replay gives its figures again; 4 time marks make 12 s, a fifth of a
     // minute: 10 pieces and 1 row sent make 50 and 5 a minute.
     EXPECT_EQ(History({"list"}).out.split('\n').value(1),
-              "1\t2026-12-13T09:30:15\t12000\t5\t6\t12\t10\t4\t1\t0\t50.0\t5.0\tlost\tarchive");
+              "1\t2026-12-13T09:30:15\t12000\t5\t6\t12\t10\t4\t1\t0\t50.0\t5.0\tlost\tarchive\t");
     EXPECT_EQ(History({"export", "1", "--out", "back.zrs"}).status, 0);
     EXPECT_EQ(Contents("back.zrs"), Contents("game.zrs"));
 }
