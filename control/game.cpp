@@ -1,5 +1,7 @@
 #include "control/game.h"
 
+#include <QFileInfo>
+
 #include "engine/time_units.h"
 #include "records/archive.h"
 
@@ -28,6 +30,20 @@ void Game::ChooseSeeds()
     random.Set(Seed::PlayerGarbage, random.Get(Seed::PlayerPieces));
 }
 
+OpponentIdentity Game::OpponentAtNew(const QString& archiveName) const
+{
+    if (!setup_.replayRunning)
+        return {};
+    if (!IsTopListMark(archiveName) && !IsHistoryGameMark(archiveName))
+        return {OpponentKind::Archive, QFileInfo(archiveName).fileName(), 0};
+    if (loadedOpponent_.kind != OpponentKind::Generator)
+        return loadedOpponent_;
+    // A mark typed by hand over a record loaded before: its number, without a name.
+    if (IsTopListMark(archiveName))
+        return {OpponentKind::TopEntry, QString(), archiveName.mid(2).trimmed().toInt()};
+    return {OpponentKind::Archive, archiveName, 0};
+}
+
 void Game::NewGameClicked()
 {
     TimerPort& timers = ports_.timers;
@@ -37,9 +53,13 @@ void Game::NewGameClicked()
     playerRecord_.Clear();
     playerRecord_.SetSeed(static_cast<int32_t>(state_.random.Get(Seed::PlayerPieces)));
 
-    setup_.replayRunning = ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame),
-                                                ports_.settings.Text(TextEdit::E_ArcName),
-                                                opponentRecord_);
+    const QString archiveName = ports_.settings.Text(TextEdit::E_ArcName);
+    setup_.replayRunning =
+        ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame), archiveName, opponentRecord_);
+    setup_.opponent = OpponentAtNew(archiveName);
+    if (setup_.replayRunning && setup_.opponent.kind == OpponentKind::Archive && setup_.opponent.topEntry == 0
+        && !IsHistoryGameMark(archiveName))
+        loadedOpponent_ = {};  // the record now comes from the file
     if (setup_.replayRunning) {
         const auto seed = static_cast<uint32_t>(opponentRecord_.Seed());
         state_.random.Set(Seed::OpponentPieces, seed);

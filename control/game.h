@@ -103,6 +103,9 @@ public:
     GameRecord& PlayerRecord() { return playerRecord_; }
     [[nodiscard]] const GameRecord& PlayerRecord() const { return playerRecord_; }
     GameRecord& OpponentRecord() { return opponentRecord_; }
+    // Who the opponent record is when the top-100 table or the history loaded it (the
+    // archive box then names it by a mark): the next game that races it says so.
+    void NoteLoadedOpponent(OpponentIdentity loaded) { loadedOpponent_ = std::move(loaded); }
     [[nodiscard]] const GameRecord& OpponentRecord() const { return opponentRecord_; }
     OpponentReplay& Replay() { return replay_; }
     [[nodiscard]] const OpponentReplay& Replay() const { return replay_; }
@@ -125,6 +128,9 @@ private:
     void ChooseSeeds();
     // The generator credits the opponent with its rate; a replay or no opponent, with 0.
     void ResetOpponentSpeed();
+    // Whom a game started now races: the generator, the archive file the box names, or
+    // the opponent the top-100 table or the history loaded.
+    [[nodiscard]] OpponentIdentity OpponentAtNew(const QString& archiveName) const;
 
     GamePorts ports_;
     GameState state_;
@@ -132,6 +138,7 @@ private:
     double gravityInterval_ = 0;  // in days
     GameRecord playerRecord_;
     GameRecord opponentRecord_;
+    OpponentIdentity loadedOpponent_;
     Engine engine_;
     OpponentReplay replay_;
     KeyHandler keys_;

@@ -27,13 +27,15 @@ std::optional<std::pair<int64_t, StoredGame>> HistoryActions::CurrentGame()
     return std::pair{*id, std::move(*game)};
 }
 
-void HistoryActions::LoadGameClicked()
+std::optional<OpponentIdentity> HistoryActions::LoadGameClicked()
 {
     const auto game = CurrentGame();
     if (!game)
-        return;
-    settings_.SetText(TextEdit::E_ArcName, HistoryGameMark(game->first));
+        return std::nullopt;
+    const QString mark = HistoryGameMark(game->first);
+    settings_.SetText(TextEdit::E_ArcName, mark);
     opponentRecord_.LoadFromStream(game->second.recording);
+    return OpponentIdentity{OpponentKind::Archive, mark, 0};
 }
 
 std::optional<RecordingToWatch> HistoryActions::GameToWatch()

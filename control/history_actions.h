@@ -18,8 +18,9 @@ public:
                    MessagePort& messages, WindowPort& window);
 
     // "Загрузить": the game's recording becomes the opponent of the next game with
-    // "Игра из архива" ticked, and the archive box names it (HistoryGameMark).
-    void LoadGameClicked();
+    // "Игра из архива" ticked, and the archive box names it (HistoryGameMark); who
+    // that is, none without a current game.
+    std::optional<OpponentIdentity> LoadGameClicked();
     // "Записать": its recording, exactly as stored, into a file chosen in the save dialog.
     void SaveGameClicked();
     // "Удалить": asks first, then deletes the game and shows the rows anew.

@@ -1,13 +1,10 @@
 #include "control/history_entry.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 #include "control/game.h"
 #include "engine/time_units.h"
 #include "records/day_time.h"
-#include "records/archive.h"
 #include "stats/game_result.h"
 
 namespace falblok {
@@ -30,8 +27,7 @@ int64_t Milliseconds(double days)
 
 }  // namespace
 
-StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const SettingsPort& settings,
-                          const std::function<QString(int entry)>& topEntryName)
+StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const SettingsPort& settings)
 {
     const GameSetup& setup = game.Setup();
     const GameState& state = game.State();
@@ -48,18 +44,11 @@ StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const Sett
     entry.gravityMs = static_cast<int32_t>(Milliseconds(game.GravityInterval()));
     entry.generatorOn = !setup.replayRunning && settings.Checked(CheckBox::CB_Rubb);
     entry.generatorRate = setup.opponentSpeed;
-    if (setup.replayRunning) {
-        const QString archiveName = settings.Text(TextEdit::E_ArcName);
-        if (IsTopListMark(archiveName)) {
-            entry.opponent = OpponentKind::TopEntry;
-            entry.topEntry = archiveName.mid(2).trimmed().toInt();
-            entry.opponentName = topEntryName(entry.topEntry);
-        } else {
-            entry.opponent = OpponentKind::Archive;
-            entry.opponentName = QFileInfo(archiveName).fileName();
-        }
+    entry.opponent = setup.opponent.kind;
+    entry.opponentName = setup.opponent.name;
+    entry.topEntry = setup.opponent.topEntry;
+    if (setup.replayRunning)
         game.OpponentRecord().SaveToStream(entry.opponentRecording);
-    }
 
     entry.wentOnFrom = setup.wentOnFrom;
     entry.won = game.LastGameWon();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
 #include "history/stored_game.h"
 
 namespace falblok {
@@ -12,10 +9,8 @@ class SettingsPort;
 struct GameResult;
 
 // The game that just ended as the history keeps it: what the game control knows of
-// it, the figures as the indicators showed them (`result`), and the opponent as the
-// archive box names it. `topEntryName` gives the player's name of a top-100 entry by
-// its number (empty for none).
-[[nodiscard]] StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const SettingsPort& settings,
-                                        const std::function<QString(int entry)>& topEntryName);
+// it, with the opponent as it was when the game started, and the figures as the
+// indicators showed them (`result`).
+[[nodiscard]] StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const SettingsPort& settings);
 
 }  // namespace falblok

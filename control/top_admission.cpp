@@ -148,13 +148,15 @@ std::optional<RecordingToWatch> TopAdmission::EntryToWatch() const
     return watched;
 }
 
-void TopAdmission::LoadEntryClicked()
+std::optional<OpponentIdentity> TopAdmission::LoadEntryClicked()
 {
     const int32_t entry = settings_.IntValue(NumEdit::GNum);
     if (entry < 1 || entry > topList_.EntryCount())
-        return;
+        return std::nullopt;
+    const TopEntry& loaded = topList_.Entries()[static_cast<size_t>(entry - 1)];
     settings_.SetText(TextEdit::E_ArcName, QStringLiteral("№ ") + QString::number(entry));
-    opponentRecord_.LoadFromStream(topList_.Entries()[static_cast<size_t>(entry - 1)].record);
+    opponentRecord_.LoadFromStream(loaded.record);
+    return OpponentIdentity{OpponentKind::TopEntry, loaded.cells.value(TopCell::Name).trimmed(), entry};
 }
 
 }  // namespace falblok

@@ -5,6 +5,7 @@
 
 #include "control/recording_to_watch.h"
 #include "records/data_folders.h"
+#include "records/opponent_identity.h"
 
 namespace falblok {
 
@@ -49,8 +50,9 @@ public:
     void EntrySelected(int column, int row);
 
     // "Загрузить": with k = GNum in 1..entries, the archive name box shows "№ k" and the
-    // opponent record becomes entry k's record; otherwise nothing happens.
-    void LoadEntryClicked();
+    // opponent record becomes entry k's record; who that is: entry k and its player.
+    // Otherwise nothing happens.
+    std::optional<OpponentIdentity> LoadEntryClicked();
     // "Смотреть": the entry GNum names, in its stored width, named "топ-100 № N (NAME)".
     [[nodiscard]] std::optional<RecordingToWatch> EntryToWatch() const;
 

@@ -5,10 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace falblok {
+#include "records/opponent_identity.h"
 
-// Who the player raced.
-enum class OpponentKind { Generator, Archive, TopEntry };
+namespace falblok {
 
 // How a game ended.
 enum class EndReason { Escape, PlayerToppedOut, OpponentToppedOut };

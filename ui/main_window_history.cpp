@@ -8,13 +8,7 @@ namespace falblok {
 
 void MainWindow::KeepInHistory()
 {
-    const auto topEntryName = [this](int entry) {
-        const auto& entries = topList_.Entries();
-        return entry >= 1 && entry <= static_cast<int>(entries.size())
-            ? entries[static_cast<size_t>(entry - 1)].cells[1].trimmed()
-            : QString();
-    };
-    historyKeeper_->Keep(HistoryEntryOf(*game_, indicators_->Result(), *form_, topEntryName));
+    historyKeeper_->Keep(HistoryEntryOf(*game_, indicators_->Result(), *form_));
     historyStale_ = true;
 }
 

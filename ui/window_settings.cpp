@@ -96,12 +96,18 @@ void MainWindow::ConnectControls()
     }
     connect(gameTab_->Button1, &QPushButton::clicked, this, [this] { game_->SaveRecordClicked(); });
     connect(gameTab_->ArcNameButton, &QToolButton::clicked, this, [this] { game_->BrowseArchiveClicked(); });
-    connect(topListTab_->Button3, &QPushButton::clicked, this, [this] { admission_->LoadEntryClicked(); });
+    connect(topListTab_->Button3, &QPushButton::clicked, this, [this] {
+        if (auto loaded = admission_->LoadEntryClicked())
+            game_->NoteLoadedOpponent(std::move(*loaded));
+    });
     connect(statsPage_->Button2, &QPushButton::clicked, this, [this] {
         statistics_->Clear();
         statsPage_->StatFG->ModelChanged();
     });
-    connect(historyTab_->LoadButton, &QPushButton::clicked, this, [this] { historyActions_->LoadGameClicked(); });
+    connect(historyTab_->LoadButton, &QPushButton::clicked, this, [this] {
+        if (auto loaded = historyActions_->LoadGameClicked())
+            game_->NoteLoadedOpponent(std::move(*loaded));
+    });
     connect(historyTab_->SaveButton, &QPushButton::clicked, this, [this] { historyActions_->SaveGameClicked(); });
     connect(historyTab_->DeleteButton, &QPushButton::clicked, this, [this] { DeleteHistoryGameClicked(); });
     connect(historyTab_->Progress, &ProgressChart::PeriodChanged, this, [this] { ShowProgress(); });

@@ -111,6 +111,39 @@ TEST_F(GameOverResultsTest, aFinishedGameIsKeptInTheHistoryWithTheFiguresTheIndi
     EXPECT_TRUE(game.opponentRecording.isEmpty());
 }
 
+// Whom a game raced is fixed when it starts: a race against a top-100 entry that ends
+// above it names the raced player, not whoever holds the entry's number afterwards, and
+// the archive box edited during the game changes nothing.
+TEST_F(GameOverResultsTest, aRaceAgainstATopEntryThatFinishesAboveItKeepsTheRacedPlayersName)
+{
+    Play(5);
+    session.game.State().WellOf(Well::Player).rowsSent = 16;
+    session.ApplyToken('E');
+    ASSERT_EQ(hub.tops.EntryCount(), 1);
+
+    session.form.SetIntValue(NumEdit::GNum, 1);
+    const auto loaded = hub.Admission().LoadEntryClicked();
+    ASSERT_TRUE(loaded);
+    session.game.NoteLoadedOpponent(*loaded);
+    session.form.SetChecked(CheckBox::CB_ArcGame, true);
+    session.form.dialogName = QStringLiteral("Winner");
+    session.form.nameDialogAnswers = {true};
+    session.game.NewGameClicked();
+    ASSERT_TRUE(session.game.Setup().replayRunning);
+    session.form.SetText(TextEdit::E_ArcName, QStringLiteral("edited.zrs"));
+    Play(5);
+    session.game.State().WellOf(Well::Player).rowsSent = 40;
+    session.ApplyToken('E');
+    ASSERT_EQ(hub.tops.EntryCount(), 2);
+    ASSERT_EQ(hub.tops.Entries()[0].cells[1].trimmed(), "Winner");  // entry 1 now
+
+    const auto games = hub.history->Games();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].second.opponent, OpponentKind::TopEntry);
+    EXPECT_EQ(games[1].second.topEntry, 1);
+    EXPECT_EQ(games[1].second.opponentName, "Tester");
+}
+
 TEST_F(GameOverResultsTest, fewerRowsSkipTheTableButNotTheStatistics)
 {
     Play(5);

@@ -42,8 +42,7 @@ public:
     {
         if (!history->IsOpen())
             (void)history->Open();
-        (void)history->Store(HistoryEntryOf(session_->game, indicators_->Result(), session_->form,
-                                            [](int entry) { return QStringLiteral("entry %1").arg(entry); }));
+        (void)history->Store(HistoryEntryOf(session_->game, indicators_->Result(), session_->form));
     }
 
     std::unique_ptr<HistoryStore> history;
@@ -51,6 +50,7 @@ public:
     TopListGrid grid{tops};
     MemoryChart chart;
     [[nodiscard]] const StatisticsTab& Statistics() const { return *statistics_; }
+    TopAdmission& Admission() { return *admission_; }
 
 private:
     HeadlessSession* session_ = nullptr;
