@@ -110,6 +110,12 @@ void Game::GoOnFrom(const RecordedPosition& position)
     state_.pieceSpawnTime = now;
     playerRecord_ = position.record;
     setup_.wentOnFrom = position.origin;
+    // Its pieces are known from the recording, as a repeated game's are: no top-100.
+    setup_.seedRepeated = true;
+    // The generator is credited with the rows the recording had received by then, so
+    // that it goes on at its pace instead of paying them all at once.
+    if (!setup_.replayRunning && ports_.settings.Checked(CheckBox::CB_Rubb))
+        state_.WellOf(Well::Opponent).rowsSent = static_cast<int32_t>(RowsReceivedIn(position.record));
     ports_.painter.RedrawWell(Well::Player);
     ports_.painter.DrawPreview(Well::Player);
     ports_.results.RefreshIndicators();

@@ -57,7 +57,9 @@ StoredGame HistoryEntryOf(const Game& game, const GameResult& result, const Sett
     entry.pieces = player.piecesDropped;
     entry.rowsCleared = player.rowsCleared;
     entry.rowsSent = player.rowsSent;
-    entry.rowsReceived = state.WellOf(Well::Opponent).rowsSent;
+    // From the recording: a game played on from a recorded moment received rows before
+    // its opponent began.
+    entry.rowsReceived = static_cast<int32_t>(RowsReceivedIn(game.PlayerRecord()));
     entry.keys = player.keyPresses;
     const auto shown = [&result](Label label) { return result.Number(label).value_or(0); };
     entry.dropSpeed = shown(Label::L_KeySpd);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "engine/action_codes.h"
 #include "ports/form_port.h"
 #include "records/byte_io.h"
 #include "records/file_replace.h"
@@ -130,6 +131,16 @@ int64_t CodeCount(const GameRecord& record)
     for (; !cursor.Exhausted(record); ++count)
         (void)cursor.Next(record);
     return count;
+}
+
+int64_t RowsReceivedIn(const GameRecord& record)
+{
+    RecordCursor cursor;
+    int64_t rows = 0;
+    while (!cursor.Exhausted(record))
+        if (const uint8_t code = cursor.Next(record); code > acGarbage)
+            rows += code - acGarbage;
+    return rows;
 }
 
 GameRecord FirstCodes(const GameRecord& record, int64_t codes)

@@ -80,6 +80,9 @@ private:
 
 // How many codes a record holds, time marks and received-rows codes included.
 [[nodiscard]] int64_t CodeCount(const GameRecord& record);
+// The rows the recorded well received: every garbage row that came in is written as a
+// received-rows code (acGarbage + rows), so they add up to the game's rows received.
+[[nodiscard]] int64_t RowsReceivedIn(const GameRecord& record);
 // A record of the first `codes` codes of `record` (all of them when it holds fewer),
 // with its seed.
 [[nodiscard]] GameRecord FirstCodes(const GameRecord& record, int64_t codes);

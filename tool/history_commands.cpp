@@ -199,20 +199,6 @@ int Import(const QString& path, const QStringList& files, const Geometry& geomet
     return refused ? 1 : 0;
 }
 
-// The sum of the received-rows codes: every row the player's well received is written
-// as one (Engine::AddGarbageRows), so it is the game's rows received.
-int64_t RecordedRowsReceived(const GameRecord& record)
-{
-    int64_t rows = 0;
-    RecordCursor cursor;
-    while (!cursor.Exhausted(record)) {
-        const uint8_t code = cursor.Next(record);
-        if (code > acGarbage)
-            rows += code - acGarbage;
-    }
-    return rows;
-}
-
 bool IsImported(const StoredGame& game)
 {
     return game.opponent == OpponentKind::Archive && game.opponentRecording.isEmpty();
@@ -275,7 +261,7 @@ QString GameProblem(int64_t number, const StoredGame& stored)
         compare("send_speed", stored.sendSpeed, rates.sendSpeed, "replayed");
         compare("efficiency", stored.efficiency, rates.efficiency, "replayed");
     } else {
-        compare("rows_received", stored.rowsReceived, RecordedRowsReceived(*record), "in the recording");
+        compare("rows_received", stored.rowsReceived, RowsReceivedIn(*record), "in the recording");
     }
     if (differences.isEmpty())
         return {};

@@ -180,12 +180,18 @@ void MainWindow::PlayOnClicked()
     const RecordedPosition position = playback_->PositionToPlayOn();
     const Geometry geometry = playback_->Viewer().GeometryUsed();
     LeaveViewer();
-    // The game goes on in the geometry it was shown in.
+    // The game goes on in the geometry it was shown in; the player's own sizes stay in
+    // the settings and come back with the next game, as sizes typed during a pause do.
+    const int32_t width = form_->IntValue(NumEdit::E_GWdt);
+    const int32_t height = form_->IntValue(NumEdit::E_GHgt);
     form_->SetIntValue(NumEdit::E_GWdt, geometry.width);
     form_->SetIntValue(NumEdit::E_GHgt, geometry.height);
     BuildTiles(TileSizes::FromSettings);
     NewGameClicked();
     game_->GoOnFrom(position);
+    form_->SetIntValue(NumEdit::E_GWdt, width);
+    form_->SetIntValue(NumEdit::E_GHgt, height);
+    geometryPending_ = width != geometry.width || height != geometry.height;
 }
 
 bool MainWindow::ViewerKeyDown(int key)

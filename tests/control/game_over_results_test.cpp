@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "headless/replay_alone.h"
 #include "tests/support/game_bench.h"
 #include "tests/support/results_hub.h"
 
@@ -142,6 +143,47 @@ TEST_F(GameOverResultsTest, aRaceAgainstATopEntryThatFinishesAboveItKeepsTheRace
     EXPECT_EQ(games[1].second.opponent, OpponentKind::TopEntry);
     EXPECT_EQ(games[1].second.topEntry, 1);
     EXPECT_EQ(games[1].second.opponentName, "Tester");
+}
+
+// A game played on from a recorded moment: its pieces are known, so the top-100 table
+// refuses it as a repeated game; it keeps the rows its recording had received, so that
+// its figures agree with its recording; and the generator, credited with those rows,
+// goes on at its pace instead of sending them again at once.
+TEST_F(GameOverResultsTest, aGamePlayedOnFromARecordingIsRefusedFromTheTableAndKeepsTheRowsItHadReceived)
+{
+    session.form.SetChecked(CheckBox::CB_Rubb, true);
+    session.form.SetIntValue(NumEdit::E_AddRub, 60);
+    session.game.NewGameClicked();
+    for (int second = 1; second <= 20; ++second) {
+        session.clock.AdvanceMilliseconds(1000);
+        session.WholeGravityTick();  // with the generator
+        if (second % 3 == 0)
+            session.ApplyToken('M');
+    }
+    session.ApplyToken('C');
+    session.ApplyToken('E');
+    const GameRecord recorded = session.game.PlayerRecord();
+    const int64_t received = RowsReceivedIn(recorded);
+    ASSERT_GT(received, 3);  // more than one step of the generator
+
+    session.form.messages.clear();
+    session.game.NewGameClicked();
+    session.game.GoOnFrom(PositionAfter(recorded, CodeCount(recorded), Geometry{}));
+    EXPECT_EQ(session.game.State().WellOf(Well::Opponent).rowsSent, received);
+    session.clock.AdvanceMilliseconds(1000);
+    session.WholeGravityTick();
+    EXPECT_EQ(RowsReceivedIn(session.game.PlayerRecord()), received);  // nothing new due yet
+
+    session.ApplyToken('C');
+    session.game.State().WellOf(Well::Player).rowsSent = 16;
+    session.ApplyToken('E');
+    EXPECT_EQ(hub.tops.EntryCount(), 0);
+    ASSERT_FALSE(session.form.messages.isEmpty());
+    EXPECT_TRUE(session.form.messages[0].contains("авантюрист")) << session.form.messages[0].toStdString();
+    const auto games = hub.history->Games();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].second.rowsReceived, RowsReceivedIn(session.game.PlayerRecord()));
+    EXPECT_GE(games[1].second.rowsReceived, received);
 }
 
 TEST_F(GameOverResultsTest, fewerRowsSkipTheTableButNotTheStatistics)

@@ -641,6 +641,32 @@ TEST_F(MainWindowTest, aHistoryGameIsWatchedSteppedAndPlayedOnFromTheMomentShown
     EXPECT_EQ(games.back().second.pieces, 4);
 }
 
+// A game played on in another well size than the player's: it goes on in the size it
+// was shown in, and the player's own sizes stay in the settings for the next game.
+TEST_F(MainWindowTest, playingOnInAnotherWidthKeepsThePlayersSizesForTheNextGame)
+{
+    auto window = OpenWindow();
+    window->SettingsPage().Box(CheckBox::CB_Rubb)->setChecked(false);
+    const int32_t width = window->SettingsPage().Edit(NumEdit::E_GWdt)->IntVal();
+    Press(*window, Qt::Key_F2);
+    Press(*window, Qt::Key_Control);
+    Press(*window, Qt::Key_Escape);
+    HistoryTab& tab = window->HistoryPage();
+    window->PageControl().setCurrentWidget(&tab);
+    tab.Grid->Model().SetCurrentCell(0, 1);
+    tab.WatchButton->click();
+    ASSERT_NE(window->Playback(), nullptr);
+    window->GamePage().Viewer->WidthBox->setValue(width + 2);
+
+    Press(*window, Qt::Key_Return);
+    ASSERT_EQ(window->GameControl().Status(), GameStatus::Running);
+    EXPECT_EQ(State(*window).WellWidth, width + 2);
+    EXPECT_EQ(window->SettingsPage().Edit(NumEdit::E_GWdt)->IntVal(), width);
+    Press(*window, Qt::Key_Escape);
+    Press(*window, Qt::Key_F2);
+    EXPECT_EQ(State(*window).WellWidth, width);
+}
+
 TEST_F(MainWindowTest, anArchiveOpensInTheViewerAndARecordingWithoutCodesIsRefused)
 {
     MemoryForm messages;
