@@ -62,8 +62,15 @@ void HistoryActions::DeleteGameClicked()
     const std::optional<int64_t> id = grid_.CurrentGameId();
     if (!id)
         return;
-    const QString question = QStringLiteral("Удалить из истории игру от %1 %2?")
-                                 .arg(grid_.CellText(0, grid_.CurrentRow()), grid_.CellText(1, grid_.CurrentRow()));
+    // The question names the game by its own figures, read by its id.
+    const auto games = store_.GameSummaries(std::span(&*id, 1));
+    if (games.empty())
+        return;
+    const StoredGame& game = games.front().second;
+    const QString question =
+        QStringLiteral("Удалить из истории игру от %1 %2 (%3 фиг/мин, %4 ряд/мин)?")
+            .arg(HistoryCellText(game, GameColumn::Date), HistoryCellText(game, GameColumn::TimeOfDay),
+                 HistoryCellText(game, GameColumn::DropSpeed), HistoryCellText(game, GameColumn::SendSpeed));
     if (!window_.AskYesNo(question))
         return;
     if (!store_.Delete(*id))

@@ -116,8 +116,14 @@ HistoryGrid::HistoryGrid(const HistoryStore& store) : store_(store)
 
 void HistoryGrid::Reload()
 {
+    const std::optional<int64_t> current = CurrentGameId();
     ids_ = store_.GameIds(order_, descending_);
     games_.clear();
+    if (current)
+        if (const auto found = std::find(ids_.begin(), ids_.end(), *current); found != ids_.end()) {
+            currentRow_ = static_cast<int>(found - ids_.begin()) + 1;
+            return;
+        }
     currentRow_ = std::min(currentRow_, RowCount() - 1);
 }
 

@@ -29,8 +29,9 @@ public:
     explicit HistoryGrid(const HistoryStore& store);
 
     // Reads the order of the games anew, in the layout last chosen (after the history
-    // opened, a game was kept or deleted). The current row keeps its number, moved up
-    // to the last row when there are fewer.
+    // opened, a game was kept or deleted). The current row follows its game; when that
+    // game is gone, the row keeps its number, moved up to the last row when there are
+    // fewer.
     void Reload();
     // The game shown at a data row, none outside the data.
     [[nodiscard]] std::optional<int64_t> GameIdAt(int row) const;

@@ -81,7 +81,7 @@ TEST_F(HistoryActionsTest, deleteAsksFirstAndDeletesOnlyOnYes)
     form.yesNoAnswers = {false, true};
 
     actions.DeleteGameClicked();
-    EXPECT_EQ(form.questions, QStringList{"Удалить из истории игру от 2026-12-01 20:42:00?"});
+    EXPECT_EQ(form.questions, QStringList{"Удалить из истории игру от 2026-12-01 20:42:00 (0.0 фиг/мин, 0.0 ряд/мин)?"});
     EXPECT_TRUE(store.Game(2));
 
     actions.DeleteGameClicked();

@@ -117,6 +117,26 @@ TEST_F(HistoryGridTest, theGameNumberIsSignedAsTheRepeatBoxTakesItAndAGamePlayed
     EXPECT_EQ(ascending, (QStringList{"-2147483648", "-1", "5"}));
 }
 
+// Games stored while the tab is open come in above, newest first: the selection stays
+// on its game, so that "Смотреть" and "Удалить" act on the game the player chose.
+TEST_F(HistoryGridTest, theSelectionStaysOnItsGameWhenGamesAreAdded)
+{
+    StoreGames(5);
+    grid.SetCurrentCell(3, 2);
+    const auto chosen = grid.CurrentGameId();
+    ASSERT_EQ(chosen, 4);
+    for (const int hour : {10, 11}) {  // two later games, shown above
+        StoredGame game;
+        game.started = QDateTime(QDate(2026, 12, 2), QTime(hour, 0));
+        game.recording = QByteArray(10, '\x01');
+        ASSERT_TRUE(store.Store(game));
+    }
+    grid.Reload();
+    EXPECT_EQ(grid.CurrentGameId(), chosen);
+    EXPECT_EQ(grid.CurrentRow(), 4);
+    EXPECT_EQ(grid.CurrentColumn(), 3);
+}
+
 TEST_F(HistoryGridTest, aReloadAfterADeletionKeepsTheCurrentRowNumberWithinTheRows)
 {
     StoreGames(3);
