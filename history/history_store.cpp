@@ -466,16 +466,24 @@ std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
 std::vector<std::pair<int64_t, StoredGame>> HistoryStore::Games() const
 {
     std::vector<std::pair<int64_t, StoredGame>> games;
+    ForEachGame(Recordings::Inflated, [&games](int64_t id, const StoredGame& game) { games.emplace_back(id, game); });
+    return games;
+}
+
+void HistoryStore::ForEachGame(Recordings recordings,
+                               const std::function<void(int64_t id, const StoredGame& game)>& visit) const
+{
     QSqlQuery query = Query();
     query.setForwardOnly(true);
-    if (!open_
-        || !query.exec(QStringLiteral("SELECT %1, recording, r.data FROM games g"
-                                      " LEFT JOIN recordings r ON r.id = g.opponent_recording ORDER BY g.id")
-                           .arg(GameFields())))
-        return games;
+    const bool inflated = recordings == Recordings::Inflated;
+    const QString statement = inflated ? QStringLiteral("SELECT %1, recording, r.data FROM games g"
+                                                        " LEFT JOIN recordings r ON r.id = g.opponent_recording"
+                                                        " ORDER BY g.id")
+                                       : QStringLiteral("SELECT %1 FROM games g ORDER BY g.id");
+    if (!open_ || !query.exec(statement.arg(GameFields())))
+        return;
     while (query.next())
-        games.emplace_back(query.value(0).toLongLong(), GameOf(query, WithRecordings::Yes));
-    return games;
+        visit(query.value(0).toLongLong(), GameOf(query, inflated ? WithRecordings::Yes : WithRecordings::No));
 }
 
 std::vector<int64_t> HistoryStore::GameIds(GameColumn order, bool descending) const

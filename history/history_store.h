@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QSqlQuery>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -85,6 +86,10 @@ public:
     [[nodiscard]] HistoryAccess StoreFailure() const { return storeFailure_; }
     // Every game, oldest first, with its recordings inflated.
     [[nodiscard]] std::vector<std::pair<int64_t, StoredGame>> Games() const;
+    // Every game, oldest first, handed to `visit` one at a time as it is read, with its
+    // recordings inflated only when asked: memory stays flat however long the history.
+    enum class Recordings { Left, Inflated };
+    void ForEachGame(Recordings recordings, const std::function<void(int64_t id, const StoredGame& game)>& visit) const;
     // The ids of every game ordered by a column, ascending or descending; games equal in
     // it come in the order they were stored, or its reverse when descending.
     [[nodiscard]] std::vector<int64_t> GameIds(GameColumn order, bool descending) const;

@@ -270,17 +270,22 @@ QString GameProblem(int64_t number, const StoredGame& stored)
 
 int Check(const HistoryStore& store, QTextStream& out)
 {
-    QStringList problems = store.IntegrityProblems();
-    for (const auto& [number, game] : store.Games())
-        if (const QString problem = GameProblem(number, game); !problem.isEmpty())
-            problems << problem;
-    if (problems.isEmpty()) {
-        out << "ok\n";
-        return 0;
-    }
-    for (const QString& problem : problems)
+    // Each problem is printed as it is found, so that memory stays flat however many.
+    int64_t problems = 0;
+    const auto report = [&out, &problems](const QString& problem) {
         out << problem << '\n';
-    return 1;
+        ++problems;
+    };
+    for (const QString& problem : store.IntegrityProblems())
+        report(problem);
+    store.ForEachGame(HistoryStore::Recordings::Inflated, [&report](int64_t number, const StoredGame& game) {
+        if (const QString problem = GameProblem(number, game); !problem.isEmpty())
+            report(problem);
+    });
+    if (problems > 0)
+        return 1;
+    out << "ok\n";
+    return 0;
 }
 
 }  // namespace
@@ -327,27 +332,24 @@ int HistoryCommand(ArgumentList& arguments, QTextStream& out)
     OpenForReading(store, path);
     if (action == "check")
         return Check(store, out);
-    const auto games = store.Games();
     if (action == "list") {
         out << Header;
-        for (const auto& [number, game] : games) {
+        store.ForEachGame(HistoryStore::Recordings::Left, [&out](int64_t number, const StoredGame& game) {
             out << number << '\t' << game.started.toString(Qt::ISODate) << '\t' << game.playingMs << '\t'
                 << game.GameNumber() << '\t' << game.width << '\t' << game.height << '\t' << game.pieces << '\t'
                 << game.rowsCleared << '\t' << game.rowsSent << '\t' << game.rowsReceived << '\t'
                 << QString::number(game.dropSpeed, 'f', 1) << '\t' << QString::number(game.sendSpeed, 'f', 1) << '\t'
                 << (game.won ? "won" : "lost") << '\t' << OpponentText(game.opponent) << '\t'
                 << OneField(game.wentOnFrom) << '\n';
-        }
+        });
         return 0;
     }
-    for (const auto& [number, game] : games) {
-        if (number != wanted)
-            continue;
-        if (!ReplaceFileAtomically(*outPath, game.recording))
-            throw DataError(QStringLiteral("%1: cannot be written").arg(*outPath).toStdString());
-        return 0;
-    }
-    throw DataError(QStringLiteral("%1: no game %2").arg(path).arg(wanted).toStdString());
+    const std::optional<StoredGame> game = store.Game(wanted);
+    if (!game)
+        throw DataError(QStringLiteral("%1: no game %2").arg(path).arg(wanted).toStdString());
+    if (!ReplaceFileAtomically(*outPath, game->recording))
+        throw DataError(QStringLiteral("%1: cannot be written").arg(*outPath).toStdString());
+    return 0;
 }
 
 }  // namespace falblok::tool
