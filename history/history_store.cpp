@@ -49,6 +49,13 @@ const std::array<std::vector<const char*>, HistoryStore::SchemaVersion> Migratio
     {
         "ALTER TABLE games ADD COLUMN went_on_from TEXT NOT NULL DEFAULT ''",
     },
+    {
+        // Deleting a game looks for other games that raced its opponent's recording; the
+        // chart's days are read from an index by day with the figures they need, in order.
+        "CREATE INDEX games_opponent_recording ON games(opponent_recording)",
+        "ALTER TABLE games ADD COLUMN day TEXT GENERATED ALWAYS AS (substr(started, 1, 10)) VIRTUAL",
+        "CREATE INDEX games_days ON games(day, playing_ms, pieces, rows_sent, drop_speed, send_speed)",
+    },
 }};
 
 constexpr std::array<const char*, 3> OpponentNames{"generator", "archive", "top"};
@@ -187,6 +194,8 @@ constexpr const char* GameFieldsBefore =
     " drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time, efficiency,"
     " keys, keys_per_piece, ";
 constexpr int WentOnFromSince = 2;
+// The day of the start, a column of its own with its index since version 3.
+constexpr int DaySince = 3;
 
 enum class WithRecordings { No, Yes };
 
@@ -394,11 +403,11 @@ std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
         return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.transaction()) {
-        storeFailure_ = AccessOf(db.lastError());
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        storeFailure_ = AccessOf(query.lastError());
         return std::nullopt;
     }
-    QSqlQuery query(db);
     QVariant opponentId;
     bool done = true;
     if (!game.opponentRecording.isEmpty()) {
@@ -541,9 +550,11 @@ std::optional<StoredGame> HistoryStore::Game(int64_t id) const
 bool HistoryStore::Delete(int64_t id)
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!writable_ || !db.transaction())
-        return false;
     QSqlQuery query(db);
+    // Immediate: the transaction reads, then writes; taking the write lock first waits
+    // for another trainer's store instead of failing when it commits in between.
+    if (!writable_ || !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
     const QVariant gameId = QVariant::fromValue<qlonglong>(id);
     bool done = query.prepare(QStringLiteral("SELECT opponent_recording FROM games WHERE id = ?"));
     query.addBindValue(gameId);
@@ -578,11 +589,19 @@ std::vector<DayFigures> HistoryStore::Days(QDate from) const
         return days;
     QSqlQuery query = Query();
     query.setForwardOnly(true);
-    // `started` begins with the ISO date, so its first ten characters name the day and
-    // the index on it serves the period.
+    // `started` begins with the ISO date, so its first ten characters name the day; the
+    // index on the day and the figures serves the period in order without reading a game.
+    // The means are the day's pieces and rows sent over its playing minutes, of the games
+    // with a playing time; the bests those of the games of a minute or more.
+    const QLatin1String day(schemaVersion_ >= DaySince ? "day" : "substr(started, 1, 10)");
     if (!query.prepare(QStringLiteral(
-            "SELECT substr(started, 1, 10) AS day, count(*), avg(drop_speed), max(drop_speed),"
-            " avg(send_speed), max(send_speed) FROM games WHERE started >= ? GROUP BY day ORDER BY day")))
+            "SELECT %1, count(*),"
+            " sum(CASE WHEN playing_ms > 0 THEN pieces END), sum(CASE WHEN playing_ms > 0 THEN rows_sent END),"
+            " sum(CASE WHEN playing_ms > 0 THEN playing_ms END),"
+            " max(CASE WHEN playing_ms >= 60000 THEN drop_speed END),"
+            " max(CASE WHEN playing_ms >= 60000 THEN send_speed END)"
+            " FROM games WHERE %1 >= ? GROUP BY %1 ORDER BY %1")
+                           .arg(day)))
         return days;
     // A null text would bind as NULL, which no row is at or after.
     query.addBindValue(from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral(""));
@@ -592,8 +611,17 @@ std::vector<DayFigures> HistoryStore::Days(QDate from) const
         const QDate day = QDate::fromString(query.value(0).toString(), Qt::ISODate);
         if (!day.isValid())
             continue;
-        days.push_back({day, query.value(1).toInt(), query.value(2).toDouble(), query.value(3).toDouble(),
-                        query.value(4).toDouble(), query.value(5).toDouble()});
+        DayFigures figures{.day = day, .games = query.value(1).toInt(), .timedMs = query.value(4).toLongLong()};
+        if (figures.timedMs > 0) {
+            const double minutes = static_cast<double>(figures.timedMs) / 60000.0;
+            figures.meanDropSpeed = query.value(2).toDouble() / minutes;
+            figures.meanSendSpeed = query.value(3).toDouble() / minutes;
+        }
+        const QVariant bestDrop = query.value(5);
+        const QVariant bestSend = query.value(6);
+        figures.bestDropSpeed = bestDrop.isNull() ? figures.meanDropSpeed : bestDrop.toDouble();
+        figures.bestSendSpeed = bestSend.isNull() ? figures.meanSendSpeed : bestSend.toDouble();
+        days.push_back(figures);
     }
     return days;
 }

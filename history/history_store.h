@@ -46,7 +46,7 @@ enum class HistoryAccess {
 class HistoryStore final {
 public:
     // The schema this build writes.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     struct OpenResult {
         HistoryAccess access = HistoryAccess::Missing;

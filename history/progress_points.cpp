@@ -24,19 +24,21 @@ QDate MondayOf(QDate day)
     return day.addDays(1 - day.dayOfWeek());
 }
 
-double WeightedMean(double mean, int games, double addedMean, int addedGames)
+double WeightedMean(double mean, int64_t weight, double addedMean, int64_t addedWeight)
 {
-    return (mean * games + addedMean * addedGames) / (games + addedGames);
+    return (mean * static_cast<double>(weight) + addedMean * static_cast<double>(addedWeight))
+        / static_cast<double>(weight + addedWeight);
 }
 
-// Adds a day's games to the week's point.
+// Adds a day's games to the week's point: the means weighted by playing time.
 void AddToWeek(DayFigures& week, const DayFigures& day)
 {
-    week.meanDropSpeed = WeightedMean(week.meanDropSpeed, week.games, day.meanDropSpeed, day.games);
-    week.meanSendSpeed = WeightedMean(week.meanSendSpeed, week.games, day.meanSendSpeed, day.games);
+    week.meanDropSpeed = WeightedMean(week.meanDropSpeed, week.timedMs, day.meanDropSpeed, day.timedMs);
+    week.meanSendSpeed = WeightedMean(week.meanSendSpeed, week.timedMs, day.meanSendSpeed, day.timedMs);
     week.bestDropSpeed = std::max(week.bestDropSpeed, day.bestDropSpeed);
     week.bestSendSpeed = std::max(week.bestSendSpeed, day.bestSendSpeed);
     week.games += day.games;
+    week.timedMs += day.timedMs;
 }
 
 }  // namespace
@@ -46,8 +48,8 @@ ProgressPoints ProgressPointsOf(const std::vector<DayFigures>& days, QDate first
     ProgressPoints plotted;
     plotted.bucket = first.daysTo(last) > LongestSpanByDays ? ProgressBucket::Weeks : ProgressBucket::Days;
     for (const DayFigures& day : days) {
-        if (day.games <= 0 || day.day < first || day.day > last)
-            continue;
+        if (day.games <= 0 || day.timedMs <= 0 || day.day < first || day.day > last)
+            continue;  // a day without a game with a playing time has no speeds
         if (plotted.bucket == ProgressBucket::Days) {
             plotted.points.push_back(day);
             continue;

@@ -106,6 +106,9 @@ ProgressChart::ProgressChart(QWidget* parent)
         lines_[i] = series;
     }
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setToolTip(QStringLiteral("Среднее: фигуры и влитые ряды за день (неделю), делённые на минуты игры.\n"
+                                     "Лучшее: лучшая скорость среди игр не короче минуты.\n"
+                                     "Игры без времени игры в скоростях не учитываются."));
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(Caption(QStringLiteral("Период:"), this));

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ports/form_port.h"
-#include "tests/support/damaged_history.h"
+#include "tests/support/history_files.h"
 
 namespace falblok {
 namespace {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "history/history_store.h"
+#include "tests/support/history_files.h"
 
 namespace falblok {
 namespace {
@@ -113,14 +114,7 @@ TEST(HistoryWriters, fourProcessesStoringIntoOneFileAtOnceKeepEveryGameAndSetNot
                  game.recording = QByteArray(100, '\x02');
                  ASSERT_TRUE(made.Store(game));
              }
-             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
-             db.setDatabaseName(path);
-             ASSERT_TRUE(db.open());
-             QSqlQuery query(db);
-             ASSERT_TRUE(query.exec(QStringLiteral("ALTER TABLE games DROP COLUMN went_on_from")));
-             ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version=1")));
-             query.finish();
-             db.close();
+             ASSERT_TRUE(test::MakeFirstSchema(path));
          }},
     };
     for (const Case& c : cases) {
@@ -128,7 +122,6 @@ TEST(HistoryWriters, fourProcessesStoringIntoOneFileAtOnceKeepEveryGameAndSetNot
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.sqlite"));
         c.make(path);
-        QSqlDatabase::removeDatabase(QStringLiteral("first"));
         const size_t before = QFileInfo::exists(path) ? games(path) : 0;
 
         FourWritersAtOnce(path, 500);

@@ -11,9 +11,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
-#include "tests/support/damaged_history.h"
+#include "tests/support/history_files.h"
 
 namespace falblok {
 namespace {
@@ -123,12 +126,7 @@ TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsReadAsItIsAndBroughtUpOnlyByAWri
         ASSERT_TRUE(store.Open().Opened());
         ASSERT_TRUE(store.Store(Game(5)));
     }
-    {
-        // The first schema had no went_on_from.
-        const Look look(Path());
-        ASSERT_TRUE(look.Exec("ALTER TABLE games DROP COLUMN went_on_from"));
-        ASSERT_TRUE(look.Exec("PRAGMA user_version=1"));
-    }
+    ASSERT_TRUE(test::MakeFirstSchema(Path()));
     StoredGame before = Game(5);
     before.wentOnFrom.clear();
     {
@@ -149,7 +147,7 @@ TEST_F(HistoryStoreTest, aFileOfTheFirstSchemaIsReadAsItIsAndBroughtUpOnlyByAWri
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].second, before);
     EXPECT_EQ(games[1].second, Game(7));
-    EXPECT_EQ(Look(Path()).Value("PRAGMA user_version").toInt(), 2);
+    EXPECT_EQ(Look(Path()).Value("PRAGMA user_version").toInt(), HistoryStore::SchemaVersion);
 }
 
 TEST_F(HistoryStoreTest, anOpponentsRecordingIsKeptOnceHoweverManyGamesRacedIt)
@@ -272,27 +270,47 @@ TEST_F(HistoryStoreTest, aMissingFileIsMadeForWritingOnlyAndAFolderThatCannotBeM
     EXPECT_TRUE(QFile::exists(folder.filePath("Data")));
 }
 
-TEST_F(HistoryStoreTest, daysGiveEachDaysMeanAndBestSpeedsFromTheFirstDayAsked)
+// A day's means are its pieces and rows sent over its playing minutes, of the games with
+// a playing time; its bests those of the games of a minute or more: a short game's
+// 120 pieces a minute is not the day's best, and a game without a time changes nothing.
+TEST_F(HistoryStoreTest, daysGiveEachDaysTimeWeightedMeansAndBestsFromTheFirstDayAsked)
 {
     HistoryStore store(Path());
     EXPECT_EQ(store.IntegrityProblems().size(), 1);  // not open
     ASSERT_TRUE(store.Open().Opened());
-    const auto storeOn = [&store](QDate day, QTime time, double drop, double send) {
+    const auto storeOn = [&store](QDate day, QTime time, int64_t ms, int pieces, int rows, double drop, double send) {
         StoredGame game = Game(1);
         game.started = QDateTime(day, time);
+        game.playingMs = ms;
+        game.pieces = pieces;
+        game.rowsSent = rows;
         game.dropSpeed = drop;
         game.sendSpeed = send;
         ASSERT_TRUE(store.Store(game));
     };
     const QDate first(2026, 11, 30);
     const QDate second(2026, 12, 2);
-    storeOn(second, QTime(23, 59, 59), 40, 6);
-    storeOn(first, QTime(0, 0), 30, 2);
-    storeOn(second, QTime(0, 0), 50, 4);
+    const QDate third(2026, 12, 3);
+    storeOn(second, QTime(23, 59, 59), 120000, 100, 10, 50, 5);
+    storeOn(first, QTime(0, 0), 60000, 30, 2, 30, 2);
+    storeOn(second, QTime(0, 0), 60000, 20, 2, 20, 2);
+    storeOn(second, QTime(1, 0), 1000, 2, 0, 120, 0);  // stopped after a second
+    storeOn(second, QTime(2, 0), 0, 3, 0, 0, 0);       // stopped before the first time mark
+    storeOn(third, QTime(8, 0), 30000, 15, 1, 30, 2);  // only a short game: its means are its bests
 
-    EXPECT_EQ(store.Days(), (std::vector<DayFigures>{{first, 1, 30, 30, 2, 2}, {second, 2, 45, 50, 5, 6}}));
-    EXPECT_EQ(store.Days(first.addDays(1)), (std::vector<DayFigures>{{second, 2, 45, 50, 5, 6}}));
-    EXPECT_TRUE(store.Days(second.addDays(1)).empty());
+    const std::vector<DayFigures> days = store.Days();
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0], (DayFigures{first, 1, 30, 30, 2, 2, 60000}));
+    EXPECT_EQ(days[1].day, second);
+    EXPECT_EQ(days[1].games, 4);
+    EXPECT_EQ(days[1].timedMs, 181000);
+    EXPECT_DOUBLE_EQ(days[1].meanDropSpeed, 122 / (181000 / 60000.0));
+    EXPECT_DOUBLE_EQ(days[1].meanSendSpeed, 12 / (181000 / 60000.0));
+    EXPECT_EQ(days[1].bestDropSpeed, 50);
+    EXPECT_EQ(days[1].bestSendSpeed, 5);
+    EXPECT_EQ(days[2], (DayFigures{third, 1, 30, 30, 2, 2, 30000}));
+    EXPECT_EQ(store.Days(first.addDays(1)).size(), 2u);
+    EXPECT_TRUE(store.Days(third.addDays(1)).empty());
     EXPECT_TRUE(store.IntegrityProblems().isEmpty());
 }
 
@@ -362,6 +380,38 @@ TEST_F(HistoryStoreTest, deletingAGameDropsTheOpponentsRecordingOnlyWhenNoOtherG
     EXPECT_TRUE(store.Games().empty());
     const Look look(Path());
     EXPECT_EQ(look.Value("SELECT count(*) FROM recordings").toInt(), 0);
+}
+
+// Another trainer stores a game while this one deletes: the delete waits for it and
+// goes through, instead of reading first and failing when the other commits in between.
+TEST_F(HistoryStoreTest, aDeleteWaitsForAnotherTrainersWriteAndGoesThrough)
+{
+    HistoryStore store(Path());
+    ASSERT_TRUE(store.Open().Opened());
+    ASSERT_TRUE(store.Store(Game(1, QByteArray(500, '\x05'))));
+    ASSERT_TRUE(store.Store(Game(2)));
+
+    std::atomic<bool> holding = false;
+    std::thread other([this, &holding] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(Path());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE games SET keys = keys + 1 WHERE id = 2")));
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ASSERT_TRUE(query.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    });
+    while (!holding)
+        std::this_thread::yield();
+    EXPECT_TRUE(store.Delete(1));
+    other.join();
+    EXPECT_FALSE(store.Game(1));
+    EXPECT_EQ(Look(Path()).Value("SELECT count(*) FROM recordings").toInt(), 0);
 }
 
 TEST_F(HistoryStoreTest, aFileFoundDamagedWhenAGameIsStoredFailsTheStoreAsDamagedAndStaysAsItWas)

@@ -15,9 +15,10 @@ void PrintTo(const DayFigures& d, std::ostream* out)
 
 namespace {
 
+// A day whose games played a minute each.
 DayFigures Day(QDate day, int games, double meanDrop, double bestDrop, double meanSend, double bestSend)
 {
-    return {day, games, meanDrop, bestDrop, meanSend, bestSend};
+    return {day, games, meanDrop, bestDrop, meanSend, bestSend, games * int64_t{60000}};
 }
 
 TEST(progressPoints, theShownSpanDecidesBetweenDaysAndWeeks)
@@ -61,16 +62,17 @@ TEST(progressPoints, byWeeksEachIsoWeekIsOnePointOnItsMonday)
         Day(QDate(2025, 12, 29), 1, 10, 50, 2, 3),
         Day(QDate(2025, 12, 31), 3, 30, 40, 6, 9),
         Day(QDate(2026, 1, 1), 0, 0, 0, 0, 0),
-        Day(QDate(2026, 1, 4), 4, 20, 45, 1, 8),
+        {QDate(2026, 1, 2), 2, 0, 0, 0, 0, 0},  // games without a playing time: no speeds
+        {QDate(2026, 1, 4), 4, 20, 45, 1, 8, 12 * 60000},  // four games of 12 minutes in all
         Day(QDate(2026, 1, 5), 5, 41, 44, 7, 7.5),  // a Monday starts the next week
     };
     const ProgressPoints plotted = ProgressPointsOf(days, QDate(2025, 6, 1), QDate(2026, 1, 5));
     EXPECT_EQ(plotted.bucket, ProgressBucket::Weeks);
-    // Week 1: means weighted by 1, 3 and 4 games (figures chosen to stay exact in binary);
-    // bests the highest of any of its days.
+    // Week 1: means weighted by 1, 3 and 12 minutes of play (figures chosen to stay exact
+    // in binary); bests the highest of any of its days.
     const std::vector<DayFigures> weeks = {
         Day(QDate(2025, 12, 22), 2, 30, 33, 5, 6),
-        Day(QDate(2025, 12, 29), 8, (10 + 3 * 30 + 4 * 20) / 8.0, 50, (2 + 3 * 6 + 4 * 1) / 8.0, 9),
+        {QDate(2025, 12, 29), 8, (10 + 3 * 30 + 12 * 20) / 16.0, 50, (2 + 3 * 6 + 12 * 1) / 16.0, 9, 16 * 60000},
         Day(QDate(2026, 1, 5), 5, 41, 44, 7, 7.5),
     };
     EXPECT_EQ(plotted.points, weeks);

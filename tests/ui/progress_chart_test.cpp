@@ -40,9 +40,9 @@ QDate DayAt(qreal x)
 TEST_F(progressChart, plotsEachDaysMeanAndBestSpeedsOnFourLines)
 {
     const std::vector<DayFigures> days = {
-        {QDate(2026, 3, 2), 2, 30, 40, 4, 6},
-        {QDate(2026, 3, 10), 1, 35, 35, 5, 5},
-        {QDate(2026, 3, 15), 7, 42, 55.5, 6.5, 9},
+        {QDate(2026, 3, 2), 2, 30, 40, 4, 6, 2 * 60000},
+        {QDate(2026, 3, 10), 1, 35, 35, 5, 5, 1 * 60000},
+        {QDate(2026, 3, 15), 7, 42, 55.5, 6.5, 9, 7 * 60000},
     };
     chart.ShowDays(days, QDate(2026, 3, 15));
 
@@ -75,9 +75,9 @@ TEST_F(progressChart, theDateAxisSpansThePeriodWithOrWithoutGames)
 {
     const QDate today(2026, 3, 15);
     const std::vector<DayFigures> spreadDays = {
-        {QDate(2025, 1, 8), 1, 30, 30, 4, 4},
-        {QDate(2025, 6, 11), 2, 36, 38, 5, 6},
-        {QDate(2026, 3, 15), 3, 40, 44, 6, 7},
+        {QDate(2025, 1, 8), 1, 30, 30, 4, 4, 1 * 60000},
+        {QDate(2025, 6, 11), 2, 36, 38, 5, 6, 2 * 60000},
+        {QDate(2026, 3, 15), 3, 40, 44, 6, 7, 3 * 60000},
     };
     struct Case {
         PeriodItem period;
@@ -92,7 +92,7 @@ TEST_F(progressChart, theDateAxisSpansThePeriodWithOrWithoutGames)
         {Year, {}, "Нет игр за этот период", {}, QDate(2025, 3, 16)},
         {Everything, {}, "Нет игр за этот период", {}, QDate(2026, 2, 14)},
         // The year begins on a Sunday, whose week is plotted on the Monday before.
-        {Year, {{QDate(2025, 3, 16), 1, 30, 30, 4, 4}, spreadDays[2]}, "Прогресс по неделям",
+        {Year, {{QDate(2025, 3, 16), 1, 30, 30, 4, 4, 1 * 60000}, spreadDays[2]}, "Прогресс по неделям",
          {QDate(2025, 3, 10), QDate(2026, 3, 9)}, QDate(2025, 3, 10)},
         // Everything: from the first week with games.
         {Everything, spreadDays, "Прогресс по неделям", {QDate(2025, 1, 6), QDate(2025, 6, 9), QDate(2026, 3, 9)},
