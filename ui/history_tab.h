@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "control/history_grid.h"
+#include "history_control/history_grid.h"
 #include "ui/find_grid.h"
 #include "ui/progress_chart.h"
 

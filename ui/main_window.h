@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "control/game.h"
-#include "control/history_actions.h"
-#include "control/history_keeper.h"
+#include "history_control/history_actions.h"
+#include "history_control/history_keeper.h"
 #include "control/top_admission.h"
 #include "headless/viewer_playback.h"
 #include "history/history_store.h"

@@ -1,7 +1,7 @@
 // The window's side of the game history: keeping each finished game, and the history tab.
 #include <QDate>
 
-#include "control/history_entry.h"
+#include "history_control/history_entry.h"
 #include "ui/main_window.h"
 
 namespace falblok {

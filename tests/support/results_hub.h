@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "control/history_entry.h"
+#include "history_control/history_entry.h"
 #include "control/top_admission.h"
 #include "control/top_list_grid.h"
 #include "headless/memory_chart.h"

@@ -1,4 +1,4 @@
-#include "control/history_actions.h"
+#include "history_control/history_actions.h"
 
 #include "history/history_store.h"
 #include "ports/form_port.h"

@@ -1,4 +1,4 @@
-#include "control/history_entry.h"
+#include "history_control/history_entry.h"
 
 #include <cmath>
 

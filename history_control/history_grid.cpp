@@ -1,4 +1,4 @@
-#include "control/history_grid.h"
+#include "history_control/history_grid.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/history_grid.h"
+#include "history_control/history_grid.h"
 #include "control/recording_to_watch.h"
 
 namespace falblok {

@@ -1,6 +1,6 @@
 // The history tab's buttons on the current game: load it as the next opponent, save its
 // recording, delete it after asking.
-#include "control/history_actions.h"
+#include "history_control/history_actions.h"
 
 #include <gtest/gtest.h>
 

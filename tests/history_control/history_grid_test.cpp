@@ -1,6 +1,6 @@
 // The history's grid over a stored history: newest first, rows read as they are shown,
 // type-to-search laying the rows out by the searched column.
-#include "control/history_grid.h"
+#include "history_control/history_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // found damaged, is set aside and the game stored in a new one; a busy or unwritable
 // file is left alone and the games wait for the next try; a newer version's history is
 // shown and stores nothing. The game is always stored before the player is told.
-#include "control/history_keeper.h"
+#include "history_control/history_keeper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "control/history_keeper.h"
+#include "history_control/history_keeper.h"
 
 #include <QDir>
 
