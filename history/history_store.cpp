@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "history/game_fields.h"
 #include "records/container.h"
 #include "records/data_folders.h"
 
@@ -57,18 +58,6 @@ const std::array<std::vector<const char*>, HistoryStore::SchemaVersion> Migratio
         "CREATE INDEX games_days ON games(day, playing_ms, pieces, rows_sent, drop_speed, send_speed)",
     },
 }};
-
-constexpr std::array<const char*, 3> OpponentNames{"generator", "archive", "top"};
-constexpr std::array<const char*, 3> ReasonNames{"esc", "top-out", "opponent-top-out"};
-
-template <typename Enum, std::size_t N>
-Enum EnumOf(const QString& text, const std::array<const char*, N>& names)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (text == QLatin1String(names[i]))
-            return static_cast<Enum>(i);
-    return static_cast<Enum>(0);
-}
 
 // What a failed statement or opening says about the file, by SQLite's result code.
 HistoryAccess AccessOf(const QSqlError& error)
@@ -186,63 +175,22 @@ QByteArray Unpacked(QByteArray data)
     return DecompressStream(data) == ContainerStatus::Ok ? data : QByteArray();
 }
 
-// Every column of a game but its recordings, the id first, in the order GameOf reads
-// them; the games table is named g. A file of the first schema has no went_on_from.
-constexpr const char* GameFieldsBefore =
-    "g.id, started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on, generator_rate,"
-    " opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent, rows_received,"
-    " drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time, efficiency,"
-    " keys, keys_per_piece, ";
-constexpr int WentOnFromSince = 2;
 // The day of the start, a column of its own with its index since version 3.
 constexpr int DaySince = 3;
 
 enum class WithRecordings { No, Yes };
 
-// A text for a NOT NULL column: a null QString would bind as NULL.
-QString TextColumn(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-// The game on the query's current row, selected as GameFields, followed by the player's
-// and the opponent's compressed recordings when asked for.
+// The game on the query's current row, selected as GameFieldList gives: its id, its
+// columns, then the player's and the opponent's compressed recordings when asked for.
 StoredGame GameOf(const QSqlQuery& query, WithRecordings withRecordings)
 {
-    int column = 1;
-    const auto next = [&query, &column] { return query.value(column++); };
     StoredGame game;
-    game.started = QDateTime::fromString(next().toString(), Qt::ISODateWithMs);
-    game.playingMs = next().toLongLong();
-    game.seed = static_cast<uint32_t>(next().toLongLong());
-    game.width = next().toInt();
-    game.height = next().toInt();
-    game.blockSize = next().toInt();
-    game.gravityMs = next().toInt();
-    game.generatorOn = next().toBool();
-    game.generatorRate = next().toInt();
-    game.opponent = EnumOf<OpponentKind>(next().toString(), OpponentNames);
-    game.opponentName = next().toString();
-    game.topEntry = next().toInt();
-    game.won = next().toBool();
-    game.reason = EnumOf<EndReason>(next().toString(), ReasonNames);
-    game.pieces = next().toInt();
-    game.rowsCleared = next().toInt();
-    game.rowsSent = next().toInt();
-    game.rowsReceived = next().toInt();
-    game.dropSpeed = next().toDouble();
-    game.sendSpeed = next().toDouble();
-    game.maxDropSpeed = next().toDouble();
-    game.maxDropTime = next().toDouble();
-    game.maxSendSpeed = next().toDouble();
-    game.maxSendTime = next().toDouble();
-    game.efficiency = next().toDouble();
-    game.keys = next().toInt();
-    game.keysPerPiece = next().toDouble();
-    game.wentOnFrom = next().toString();
+    int column = 1;
+    for (const GameField& field : GameFields())
+        field.read(game, query.value(column++));
     if (withRecordings == WithRecordings::Yes) {
-        game.recording = Unpacked(next().toByteArray());
-        game.opponentRecording = Unpacked(next().toByteArray());
+        game.recording = Unpacked(query.value(column++).toByteArray());
+        game.opponentRecording = Unpacked(query.value(column).toByteArray());
     }
     return game;
 }
@@ -375,10 +323,14 @@ std::optional<QString> HistoryStore::SetAside()
     return KeepAside(path_);
 }
 
-QString HistoryStore::GameFields() const
+QString HistoryStore::GameFieldList() const
 {
-    return QLatin1String(GameFieldsBefore)
-        + QLatin1String(schemaVersion_ >= WentOnFromSince ? "went_on_from" : "'' AS went_on_from");
+    // A column that this file's schema does not have yet reads as empty.
+    QStringList list{QStringLiteral("g.id")};
+    for (const GameField& field : GameFields())
+        list << (field.since <= schemaVersion_ ? QLatin1String(field.name)
+                                               : QStringLiteral("'' AS %1").arg(QLatin1String(field.name)));
+    return list.join(QStringLiteral(", "));
 }
 
 void HistoryStore::Close()
@@ -421,47 +373,19 @@ std::optional<int64_t> HistoryStore::Store(const StoredGame& game)
         if (done)
             opponentId = query.value(0);
     }
+    QStringList columns;
+    for (const GameField& field : GameFields())
+        columns << QLatin1String(field.name);
+    columns << QStringLiteral("recording") << QStringLiteral("opponent_recording");
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
     done = done
-        && query.prepare(QStringLiteral(
-            "INSERT INTO games (started, playing_ms, seed, width, height, block_size, gravity_ms, generator_on,"
-            " generator_rate, opponent, opponent_name, top_entry, won, reason, pieces, rows_cleared, rows_sent,"
-            " rows_received, drop_speed, send_speed, max_drop_speed, max_drop_time, max_send_speed, max_send_time,"
-            " efficiency, keys, keys_per_piece, went_on_from, recording, opponent_recording)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList values{
-        game.started.toString(Qt::ISODateWithMs),
-        QVariant::fromValue<qlonglong>(game.playingMs),
-        QVariant::fromValue<qlonglong>(game.seed),
-        game.width,
-        game.height,
-        game.blockSize,
-        game.gravityMs,
-        game.generatorOn,
-        game.generatorRate,
-        QLatin1String(OpponentNames[static_cast<std::size_t>(game.opponent)]),
-        TextColumn(game.opponentName),
-        game.topEntry,
-        game.won,
-        QLatin1String(ReasonNames[static_cast<std::size_t>(game.reason)]),
-        game.pieces,
-        game.rowsCleared,
-        game.rowsSent,
-        game.rowsReceived,
-        game.dropSpeed,
-        game.sendSpeed,
-        game.maxDropSpeed,
-        game.maxDropTime,
-        game.maxSendSpeed,
-        game.maxSendTime,
-        game.efficiency,
-        game.keys,
-        game.keysPerPiece,
-        TextColumn(game.wentOnFrom),
-        *recording,
-        opponentId,
-    };
-    for (const QVariant& value : values)
-        query.addBindValue(value);
+        && query.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)")
+                             .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    for (const GameField& field : GameFields())
+        query.addBindValue(field.value(game));
+    query.addBindValue(*recording);
+    query.addBindValue(opponentId);
     done = done && query.exec();
     const QVariant id = query.lastInsertId();
     if (!done || !db.commit()) {
@@ -489,7 +413,7 @@ void HistoryStore::ForEachGame(Recordings recordings,
                                                         " LEFT JOIN recordings r ON r.id = g.opponent_recording"
                                                         " ORDER BY g.id")
                                        : QStringLiteral("SELECT %1 FROM games g ORDER BY g.id");
-    if (!open_ || !query.exec(statement.arg(GameFields())))
+    if (!open_ || !query.exec(statement.arg(GameFieldList())))
         return;
     while (query.next())
         visit(query.value(0).toLongLong(), GameOf(query, inflated ? WithRecordings::Yes : WithRecordings::No));
@@ -522,7 +446,7 @@ std::vector<std::pair<int64_t, StoredGame>> HistoryStore::GameSummaries(std::spa
     QSqlQuery query = Query();
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM games g WHERE id IN (%2)")
-                        .arg(GameFields(), idTexts.join(u','))))
+                        .arg(GameFieldList(), idTexts.join(u','))))
         return games;
     std::unordered_map<int64_t, StoredGame> found;
     while (query.next())
@@ -539,7 +463,7 @@ std::optional<StoredGame> HistoryStore::Game(int64_t id) const
     if (!open_
         || !query.prepare(QStringLiteral("SELECT %1, recording, r.data FROM games g"
                                          " LEFT JOIN recordings r ON r.id = g.opponent_recording WHERE g.id = ?")
-                              .arg(GameFields())))
+                              .arg(GameFieldList())))
         return std::nullopt;
     query.addBindValue(QVariant::fromValue<qlonglong>(id));
     if (!query.exec() || !query.next())

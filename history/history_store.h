@@ -114,8 +114,9 @@ private:
     // Makes the schema or brings it up to date inside an immediate transaction.
     HistoryAccess Migrate();
     [[nodiscard]] QSqlQuery Query() const;
-    // The select list of a game's columns but its recordings, as this file's schema has them.
-    [[nodiscard]] QString GameFields() const;
+    // The select list of a game's id and columns but its recordings, as this file's
+    // schema has them.
+    [[nodiscard]] QString GameFieldList() const;
 
     QString path_;
     QString connection_;
