@@ -19,6 +19,7 @@
 #include "history/game_fields.h"
 #include "records/container.h"
 #include "records/data_folders.h"
+#include "records/file_replace.h"
 
 namespace falblok {
 namespace {
@@ -152,9 +153,9 @@ std::optional<QString> KeepAside(const QString& path)
     const QFileInfo file(path);
     const QString stem = file.absolutePath() + u'/' + file.completeBaseName() + u'-'
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = stem + QStringLiteral(".damaged.") + file.suffix();
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n) + QStringLiteral(".damaged.") + file.suffix();
+    const QString aside = FirstFreeName([&stem, &file](int number) {
+        return (number == 1 ? stem : stem + u'-' + QString::number(number)) + QStringLiteral(".damaged.") + file.suffix();
+    });
     if (!QFile::rename(path, aside))
         return std::nullopt;
     for (const char* companion : {"-wal", "-shm"})

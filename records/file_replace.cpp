@@ -81,12 +81,22 @@ bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes)
     return Commit(file, path);
 }
 
+QString FirstFreeName(const std::function<QString(int number)>& nameFor, const QString& sameBytesAs)
+{
+    QString candidate = nameFor(1);
+    for (int number = 2; QFileInfo::exists(candidate) && (sameBytesAs.isEmpty() || !SameBytes(sameBytesAs, candidate));
+         ++number)
+        candidate = nameFor(number);
+    return candidate;
+}
+
 QString BackupPathFor(const QString& path)
 {
-    QString candidate = path + QStringLiteral(".bak");
-    for (int number = 2; QFileInfo::exists(candidate) && !SameBytes(path, candidate); ++number)
-        candidate = path + QStringLiteral(".%1.bak").arg(number);
-    return candidate;
+    return FirstFreeName(
+        [&path](int number) {
+            return number == 1 ? path + QStringLiteral(".bak") : path + QStringLiteral(".%1.bak").arg(number);
+        },
+        path);
 }
 
 bool KeepAside(const QString& path, const QString& backupPath)

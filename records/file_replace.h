@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace falblok {
 
@@ -12,6 +13,13 @@ namespace falblok {
 // was (a failed folder sync is a failure too: the new file may not survive a power
 // cut).
 [[nodiscard]] bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes);
+
+// The name a file is set aside under: `nameFor(1)`, or the first of `nameFor(2)`,
+// `nameFor(3)` and so on that is free; with `sameBytesAs`, a name that already holds
+// that file's bytes counts as free. The top-100 table and the history name their
+// set-aside files with it, each in its own pattern.
+[[nodiscard]] QString FirstFreeName(const std::function<QString(int number)>& nameFor,
+                                    const QString& sameBytesAs = QString());
 
 // The name the file at `path` is kept aside under: `path` + ".bak", or when that name
 // holds another file, `path` + ".2.bak", ".3.bak" and so on, the first that is free or
