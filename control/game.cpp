@@ -57,9 +57,8 @@ void Game::NewGameClicked()
     setup_.replayRunning =
         ChooseOpponentRecord(ports_.settings.Checked(CheckBox::CB_ArcGame), archiveName, opponentRecord_);
     setup_.opponent = OpponentAtNew(archiveName);
-    if (setup_.replayRunning && setup_.opponent.kind == OpponentKind::Archive && setup_.opponent.topEntry == 0
-        && !IsHistoryGameMark(archiveName))
-        loadedOpponent_ = {};  // the record now comes from the file
+    if (setup_.replayRunning && !IsTopListMark(archiveName) && !IsHistoryGameMark(archiveName))
+        loadedOpponent_ = {};  // the record now comes from the file the box names
     if (setup_.replayRunning) {
         const auto seed = static_cast<uint32_t>(opponentRecord_.Seed());
         state_.random.Set(Seed::OpponentPieces, seed);

@@ -79,22 +79,6 @@ HistoryAccess AccessOf(const QSqlError& error)
     }
 }
 
-// The first value of a statement's first row, or why it could not be read.
-struct Value {
-    QVariant value;
-    HistoryAccess access = HistoryAccess::Ours;
-};
-
-Value Single(QSqlDatabase& db, const QString& statement)
-{
-    QSqlQuery query(db);
-    if (!query.exec(statement))
-        return {{}, AccessOf(query.lastError())};
-    if (!query.next())
-        return {{}, HistoryAccess::Busy};
-    return {query.value(0), HistoryAccess::Ours};
-}
-
 // What the file's header says: a new empty file, a history of this trainer (of its
 // schema version), or no history at all. Read again inside the transaction that makes
 // or migrates the schema, since another writer may have done it meanwhile.
@@ -135,11 +119,13 @@ HistoryAccess SwitchToWal(QSqlDatabase& db, int waitMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        const Value journal = Single(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-        if (journal.access == HistoryAccess::Ours && journal.value.toString() == QLatin1String("wal"))
+        QSqlQuery journal(db);
+        if (journal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && journal.next()
+            && journal.value(0).toString() == QLatin1String("wal"))
             return HistoryAccess::Ours;
-        if (journal.access != HistoryAccess::Ours && journal.access != HistoryAccess::Busy)
-            return journal.access;
+        // Another connection in the way reads as busy, or as the old mode: try again.
+        if (journal.lastError().isValid() && AccessOf(journal.lastError()) != HistoryAccess::Busy)
+            return AccessOf(journal.lastError());
         if (std::chrono::steady_clock::now() >= deadline)
             return HistoryAccess::Busy;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

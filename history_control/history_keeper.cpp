@@ -47,14 +47,16 @@ void HistoryKeeper::Keep(StoredGame game)
     Open();
 }
 
-HistoryAccess HistoryKeeper::OpenForWriting()
+void HistoryKeeper::OpenForWriting()
 {
-    HistoryAccess access = store_.Open().access;
-    if (IsMisfit(access))
-        access = SetAsideAndOpen(access);
+    const HistoryAccess access = store_.Open().access;
+    NoteTrouble(IsMisfit(access) ? SetAsideAndOpen(access) : access);
+}
+
+void HistoryKeeper::NoteTrouble(HistoryAccess access)
+{
     if (access != HistoryAccess::Ours && access != HistoryAccess::Newer)
         trouble_ = access;
-    return access;
 }
 
 HistoryAccess HistoryKeeper::SetAsideAndOpen(HistoryAccess misfit)
@@ -84,8 +86,7 @@ void HistoryKeeper::StoreWaiting()
             return;  // busy or full: the games wait for the next try
         // Pages found damaged while storing: the file goes aside, the games into a new one.
         setAside = true;
-        if (const HistoryAccess reopened = SetAsideAndOpen(failure); reopened != HistoryAccess::Ours)
-            trouble_ = reopened;
+        NoteTrouble(SetAsideAndOpen(failure));
     }
 }
 

@@ -30,8 +30,10 @@ public:
     [[nodiscard]] std::size_t Waiting() const { return waiting_.size(); }
 
 private:
-    // Opens the history, setting a misfit file aside once; what the opening found.
-    HistoryAccess OpenForWriting();
+    // Opens the history, setting a misfit file aside once.
+    void OpenForWriting();
+    // Keeps why games cannot be stored now, for the message; an open history is none.
+    void NoteTrouble(HistoryAccess access);
     // Sets the file aside and opens a new history; `misfit` when it could not be renamed.
     HistoryAccess SetAsideAndOpen(HistoryAccess misfit);
     void StoreWaiting();
